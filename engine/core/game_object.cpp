@@ -1,0 +1,140 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Scene::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+std::string GameObject::ToString() const { return name_ + " (GameObject)"; }
+
+const std::string& GameObject::tag() const { return Tags::Name(tag_); }
+
+void GameObject::SetTag(std::string_view tag) { tag_ = Tags::Intern(tag); }
+
+bool GameObject::CompareTag(std::string_view tag) const { return Tags::Name(tag_) == tag; }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) {
+        Log::Error("layer {} of {} is outside 0..31", layer, name_);
+        return;
+    }
+    layer_ = static_cast<uint8_t>(layer);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroying_) return;
+    activeSelf_ = active;
+    Transform* p = transform_.parent();
+    UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    if (now) {
+        // Enter parent-first.
+        activeInHierarchy_ = true;
+        ActivateComponents();
+        if (transform_.childCount() == 0) return;
+        std::vector<Ref<GameObject>> children;
+        children.reserve(transform_.childCount());
+        for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
+            children.emplace_back(&c->gameObject());
+        for (auto& ref : children) {
+            GameObject* child = ref.get();
+            // Skip children that moved away or died during an earlier callback.
+            if (!child || child->transform_.parent() != &transform_) continue;
+            child->UpdateActiveInHierarchy(activeInHierarchy_);
+        }
+    } else {
+        // Exit children-first.
+        activeInHierarchy_ = false;
+        if (transform_.childCount() > 0) {
+            std::vector<Ref<GameObject>> children;
+            children.reserve(transform_.childCount());
+            for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
+                children.emplace_back(&c->gameObject());
+            for (auto& ref : children) {
+                GameObject* child = ref.get();
+                if (!child || child->transform_.parent() != &transform_) continue;
+                child->UpdateActiveInHierarchy(false);
+            }
+        }
+        DeactivateComponents();
+    }
+}
+
+void GameObject::ActivateComponents() {
+    // Index loop: Awake may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_ || !activeInHierarchy_) continue;
+        if (!c->awake_) {
+            c->awake_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_) {
+            c->on_ = true;
+            c->OnEnable();
+            scene_->QueueStart(c);
+        }
+    }
+}
+
+void GameObject::DeactivateComponents() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->on_) continue;
+        c->on_ = false;
+        c->OnDisable();
+        c->StopAllRoutines();
+    }
+}
+
+void GameObject::NotifyParentChanged() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_) components_[i]->OnTransformParentChanged();
+    for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
+        c->gameObject().NotifyParentChanged();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c,
+                        const std::function<void(Component&)>& configure) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    scene_->Register(raw);
+    if (configure) configure(*raw);
+    if (!activeInHierarchy_ || destroying_) return;
+    raw->awake_ = true;
+    raw->Awake();
+    if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_) {
+        raw->on_ = true;
+        raw->OnEnable();
+        scene_->QueueStart(raw);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) { return Scene::Current().FindByName(name); }
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    int id = Tags::Lookup(tag);
+    return id < 0 ? nullptr : Scene::Current().FindWithTag(static_cast<uint16_t>(id));
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+    int id = Tags::Lookup(tag);
+    if (id >= 0) Scene::Current().FindAllWithTag(static_cast<uint16_t>(id), out);
+}
+
+}  // namespace engine

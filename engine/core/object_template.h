@@ -1,0 +1,44 @@
+#pragma once
+// Object templates: named factories that build an object tree. Instantiate
+// builds the tree while its root is inactive, so every component is configured
+// before its Awake, then activates it parent-first.
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+struct ObjectTemplate {
+    std::string name;
+    // Adds components and children to `root` (already named after the template).
+    std::function<void(GameObject& root)> build;
+    bool active = true;  // whether copies start active
+};
+
+// The templates known to one engine.
+class TemplateRegistry {
+public:
+    explicit TemplateRegistry(Engine&) {}
+    void Register(ObjectTemplate t);
+    const ObjectTemplate* Find(std::string_view name) const;
+    static TemplateRegistry& Get();
+
+private:
+    std::vector<ObjectTemplate> templates_;  // few; found by name at set-up only
+};
+
+// A new copy of the template under `parent` (scene root when null), with the
+// identity local placement.
+GameObject* Instantiate(const ObjectTemplate& t, Transform* parent = nullptr);
+// A new copy placed at a world position and rotation.
+GameObject* Instantiate(const ObjectTemplate& t, const glm::vec3& position,
+                        const glm::quat& rotation, Transform* parent = nullptr);
+
+}  // namespace engine

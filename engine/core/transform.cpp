@@ -1,0 +1,206 @@
+#include "engine/core/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+void ChildList::Append(Transform* t) {
+    t->prev_ = *last;
+    t->next_ = nullptr;
+    if (*last)
+        (*last)->next_ = t;
+    else
+        *first = t;
+    *last = t;
+    ++*count;
+}
+
+void ChildList::Prepend(Transform* t) {
+    t->prev_ = nullptr;
+    t->next_ = *first;
+    if (*first)
+        (*first)->prev_ = t;
+    else
+        *last = t;
+    *first = t;
+    ++*count;
+}
+
+void ChildList::Remove(Transform* t) {
+    if (t->prev_)
+        t->prev_->next_ = t->next_;
+    else
+        *first = t->next_;
+    if (t->next_)
+        t->next_->prev_ = t->prev_;
+    else
+        *last = t->prev_;
+    t->prev_ = t->next_ = nullptr;
+    --*count;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation_));
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = glm::quat(glm::radians(d)); }
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 m = localMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+glm::quat Transform::rotation() const {
+    glm::quat q = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    return q;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(glm::quat(glm::radians(d))); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    glm::vec3 r = localPosition_ + localRotation_ * (localScale_ * p);
+    return parent_ ? parent_->TransformPoint(r) : r;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+    glm::vec3 r = localRotation_ * (localScale_ * v);
+    return parent_ ? parent_->TransformVector(r) : r;
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    dir = glm::normalize(dir);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+    // quatLookAtLH maps +Z to dir, which is our forward.
+    SetRotation(glm::quatLookAtLH(dir, up));
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    Transform* c = firstChild_;
+    for (int i = 0; c && i < index; ++i) c = c->next_;
+    return c;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* c = firstChild_; c; c = c->next_)
+        if (c->gameObject().name() == name) return c;
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    int i = 0;
+    for (const Transform* t = prev_; t; t = t->prev_) ++i;
+    return i;
+}
+
+ChildList Transform::SiblingsOf(Transform* parent, Scene& scene) {
+    if (parent) return ChildList{&parent->firstChild_, &parent->lastChild_, &parent->childCount_};
+    return scene.Roots();
+}
+
+void Transform::SetAsFirstSibling() {
+    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    list.Remove(this);
+    list.Prepend(this);
+}
+
+void Transform::SetAsLastSibling() {
+    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    list.Remove(this);
+    list.Append(this);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    glm::vec3 worldPos{}, worldScale{};
+    glm::quat worldRot{};
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
+    Scene& scene = *owner_->scene_;
+    SiblingsOf(parent_, scene).Remove(this);
+    parent_ = parent;
+    SiblingsOf(parent_, scene).Append(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
+        for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
+    }
+    owner_->UpdateActiveInHierarchy(parent_ ? parent_->owner_->activeInHierarchy() : true);
+    owner_->NotifyParentChanged();
+}
+
+}  // namespace engine
