@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
@@ -27,7 +31,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().routines().Stop(handle);
+}
 
 void Component::StopAllRoutines() {
     if (routineCount_ > 0 && Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);

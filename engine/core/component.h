@@ -68,14 +68,14 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    uint32_t sequence_ = 0;     // creation order
-    int32_t order_ = 0;         // cached ExecutionOrder()
-    int32_t updateSlot_ = -1;   // index in the scene's update list
-    int32_t sceneSlot_ = -1;    // index in the scene's component list
+    uint32_t sequence_ = 0;    // creation order
+    int32_t order_ = 0;        // cached ExecutionOrder()
+    int32_t updateSlot_ = -1;  // index in the scene's update list
+    int32_t sceneSlot_ = -1;   // index in the scene's component list
     uint16_t routineCount_ = 0;
     bool enabled_ = true;
     bool awake_ = false;
-    bool on_ = false;           // OnEnable called without a matching OnDisable
+    bool on_ = false;  // OnEnable called without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
     bool pendingDestroy_ = false;

@@ -34,7 +34,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 HookId Engine::AddHook(FramePhase phase, std::function<void(float)> hook, int priority) {
     // Joined to the list outside any hook run, so a running hook is never moved.
@@ -55,9 +57,10 @@ void Engine::MergeHooks() {
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
     for (auto& h : addedHooks_) {
         if (!h.fn) continue;
-        auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
-            return a.phase != b.phase ? a.phase < b.phase : a.priority < b.priority;
-        });
+        auto pos =
+            std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
+                return a.phase != b.phase ? a.phase < b.phase : a.priority < b.priority;
+            });
         hooks_.insert(pos, std::move(h));
     }
     addedHooks_.clear();

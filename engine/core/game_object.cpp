@@ -15,13 +15,21 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-std::string GameObject::ToString() const { return name_ + " (GameObject)"; }
+std::string GameObject::ToString() const {
+    return name_ + " (GameObject)";
+}
 
-const std::string& GameObject::tag() const { return Tags::Name(tag_); }
+const std::string& GameObject::tag() const {
+    return Tags::Name(tag_);
+}
 
-void GameObject::SetTag(std::string_view tag) { tag_ = Tags::Intern(tag); }
+void GameObject::SetTag(std::string_view tag) {
+    tag_ = Tags::Intern(tag);
+}
 
-bool GameObject::CompareTag(std::string_view tag) const { return Tags::Name(tag_) == tag; }
+bool GameObject::CompareTag(std::string_view tag) const {
+    return Tags::Name(tag_) == tag;
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::kCount) {
@@ -125,7 +133,9 @@ void GameObject::Attach(std::unique_ptr<Component> c,
     }
 }
 
-GameObject* GameObject::Find(std::string_view name) { return Scene::Current().FindByName(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return Scene::Current().FindByName(name);
+}
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     int id = Tags::Lookup(tag);

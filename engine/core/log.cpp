@@ -25,9 +25,12 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -60,10 +63,16 @@ bool Log::SetFile(const std::string& path) {
     return true;
 }
 
-void Log::SetEchoLevel(LogLevel minimum) { State().echoLevel = minimum; }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::SetEchoLevel(LogLevel minimum) {
+    State().echoLevel = minimum;
+}
+void Log::SetEcho(bool on) {
+    State().echo = on;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& c = State().captures;
@@ -71,8 +80,8 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
 }
 
 int LogCapture::Count(LogLevel level, std::string_view text) const {

@@ -56,10 +56,14 @@ Object* ObjectRegistry::Resolve(Handle handle) {
     return s.generation == handle.generation ? s.object : nullptr;
 }
 
-size_t ObjectRegistry::LiveCount() { return table().live; }
+size_t ObjectRegistry::LiveCount() {
+    return table().live;
+}
 
 Object::Object() : handle_(ObjectRegistry::Register(this)) {}
 
-Object::~Object() { ObjectRegistry::Unregister(handle_); }
+Object::~Object() {
+    ObjectRegistry::Unregister(handle_);
+}
 
 }  // namespace engine

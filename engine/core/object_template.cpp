@@ -22,7 +22,9 @@ const ObjectTemplate* TemplateRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
-TemplateRegistry& TemplateRegistry::Get() { return Engine::Current().Service<TemplateRegistry>(); }
+TemplateRegistry& TemplateRegistry::Get() {
+    return Engine::Current().Service<TemplateRegistry>();
+}
 
 namespace {
 

@@ -27,9 +27,13 @@ FrameCache& cache() {
     return c;
 }
 
-size_t ClassOf(size_t size) { return (size + kGranule - 1) / kGranule; }
+size_t ClassOf(size_t size) {
+    return (size + kGranule - 1) / kGranule;
+}
 
-RoutineScheduler& scheduler() { return Engine::Current().routines(); }
+RoutineScheduler& scheduler() {
+    return Engine::Current().routines();
+}
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void* Routine::promise_type::operator new(size_t size) {
         list.pop_back();
         return p;
     }
-    return ::operator new(c * kGranule);
+    return ::operator new(c* kGranule);
 }
 
 void Routine::promise_type::operator delete(void* p, size_t size) {
@@ -94,7 +98,7 @@ void ConditionAwaiter::await_suspend(Routine::Handle h) {
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineScheduler& s = scheduler();
     // The parent is the routine being stepped right now; the child shares its owner.
-    Handle owner{};
+    engine::Handle owner{};
     bool hasOwner = false;
     for (const auto& e : s.entries_) {
         if (e.executing && e.coro == parent) {
@@ -109,7 +113,9 @@ void Routine::ChildAwaiter::await_suspend(Handle parent) {
     p.child = child;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};
@@ -206,12 +212,18 @@ bool RoutineScheduler::Ready(const Entry& e, double gameTime, double realTime) c
     const auto& p = e.coro.promise();
     switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameTime: return gameTime >= p.until;
-        case WaitKind::RealTime: return realTime >= p.until;
-        case WaitKind::Until: return p.condition && p.condition();
-        case WaitKind::While: return !p.condition || !p.condition();
-        case WaitKind::Child: return !IsRunning(p.child);
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameTime:
+            return gameTime >= p.until;
+        case WaitKind::RealTime:
+            return realTime >= p.until;
+        case WaitKind::Until:
+            return p.condition && p.condition();
+        case WaitKind::While:
+            return !p.condition || !p.condition();
+        case WaitKind::Child:
+            return !IsRunning(p.child);
     }
     return true;
 }

@@ -87,11 +87,17 @@ struct WaitAwaiter {
 };
 
 // Waits `seconds` of game time (does not advance while the time scale is 0).
-inline WaitAwaiter Wait(float seconds) { return {WaitKind::GameTime, seconds}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {WaitKind::GameTime, seconds};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealTime, seconds}; }
+inline WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitKind::RealTime, seconds};
+}
 // Resumes in the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0};
+}
 
 struct ConditionAwaiter {
     WaitKind kind;
@@ -101,8 +107,12 @@ struct ConditionAwaiter {
     void await_resume() const noexcept {}
 };
 // Resumes in the first frame in which the condition holds (at once if it already does).
-inline ConditionAwaiter WaitUntil(std::function<bool()> c) { return {WaitKind::Until, std::move(c)}; }
-inline ConditionAwaiter WaitWhile(std::function<bool()> c) { return {WaitKind::While, std::move(c)}; }
+inline ConditionAwaiter WaitUntil(std::function<bool()> c) {
+    return {WaitKind::Until, std::move(c)};
+}
+inline ConditionAwaiter WaitWhile(std::function<bool()> c) {
+    return {WaitKind::While, std::move(c)};
+}
 
 // ---- scheduler --------------------------------------------------------------
 

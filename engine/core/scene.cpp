@@ -9,9 +9,13 @@ namespace engine {
 
 Scene::Scene() = default;
 
-Scene::~Scene() { DestroyRoots(false); }
+Scene::~Scene() {
+    DestroyRoots(false);
+}
 
-Scene& Scene::Current() { return Engine::Current().scene(); }
+Scene& Scene::Current() {
+    return Engine::Current().scene();
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     GameObject* go = new GameObject(*this, std::move(name));
@@ -220,7 +224,8 @@ void Scene::DestroyImmediate(Component* component) {
 void Scene::DestroyRoots(bool keepSurvivors) {
     std::vector<Ref<GameObject>> roots;
     for (Transform* t = firstRoot_; t; t = t->next_)
-        if (!keepSurvivors || !t->gameObject().dontDestroyOnLoad()) roots.emplace_back(&t->gameObject());
+        if (!keepSurvivors || !t->gameObject().dontDestroyOnLoad())
+            roots.emplace_back(&t->gameObject());
     for (auto& r : roots)
         if (GameObject* go = r.get()) DestroyImmediate(go);
 }
@@ -259,9 +264,17 @@ void Scene::FindAllWithTag(uint16_t tag, std::vector<GameObject*>& out) const {
     }
 }
 
-void Destroy(GameObject* object, float delay) { Scene::Current().Destroy(object, delay); }
-void Destroy(Component* component, float delay) { Scene::Current().Destroy(component, delay); }
-void DestroyImmediate(GameObject* object) { Scene::Current().DestroyImmediate(object); }
-void DestroyImmediate(Component* component) { Scene::Current().DestroyImmediate(component); }
+void Destroy(GameObject* object, float delay) {
+    Scene::Current().Destroy(object, delay);
+}
+void Destroy(Component* component, float delay) {
+    Scene::Current().Destroy(component, delay);
+}
+void DestroyImmediate(GameObject* object) {
+    Scene::Current().DestroyImmediate(object);
+}
+void DestroyImmediate(Component* component) {
+    Scene::Current().DestroyImmediate(component);
+}
 
 }  // namespace engine

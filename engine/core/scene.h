@@ -94,7 +94,7 @@ private:
     size_t componentHoles_ = 0;
     std::vector<Component*> updateList_;  // started components by (order, sequence)
     std::vector<Component*> startQueue_;
-    std::vector<Component*> started_;     // scratch for merging into updateList_
+    std::vector<Component*> started_;  // scratch for merging into updateList_
     std::vector<Handle> destroyQueue_;
     std::vector<Timed> timedDestroys_;
     bool inUpdatePass_ = false;

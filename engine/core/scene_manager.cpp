@@ -16,7 +16,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     entries_.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
-bool SceneManager::Has(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::Has(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::FindEntry(int index) const {
     for (const auto& e : entries_)
@@ -32,7 +34,8 @@ const std::string& SceneManager::activeName() const {
 
 bool SceneManager::LoadScene(int buildIndex) {
     if (!FindEntry(buildIndex)) {
-        Log::Error("Scene with build index {} couldn't be loaded: it is not registered", buildIndex);
+        Log::Error("Scene with build index {} couldn't be loaded: it is not registered",
+                   buildIndex);
         return false;
     }
     if (!engine_.inFrame()) return LoadSceneImmediate(buildIndex);
@@ -43,7 +46,8 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadSceneImmediate(int buildIndex) {
     const Entry* e = FindEntry(buildIndex);
     if (!e) {
-        Log::Error("Scene with build index {} couldn't be loaded: it is not registered", buildIndex);
+        Log::Error("Scene with build index {} couldn't be loaded: it is not registered",
+                   buildIndex);
         return false;
     }
     pending_.reset();

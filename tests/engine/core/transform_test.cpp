@@ -1,0 +1,79 @@
+#include "engine/core/transform.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/scene.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+using TransformTest = EngineFixture;
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(TransformTest, WorldPlacementThroughRotatedScaledParent) {
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetPosition({1, 0, 0});
+    p->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+    p->transform().SetLocalScale({2, 2, 2});
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetLocalPosition({0, 0, 1});
+    // +Z turned 90 degrees about Y becomes +X, scaled by 2.
+    ExpectNear(c->transform().position(), {3, 0, 0});
+    ExpectNear(c->transform().lossyScale(), {2, 2, 2});
+    ExpectNear(p->transform().InverseTransformPoint({3, 0, 0}), {0, 0, 1});
+    ExpectNear(c->transform().forward(), {1, 0, 0});
+    c->transform().SetPosition({1, 4, 0});
+    ExpectNear(c->transform().localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetPosition({5, 0, 0});
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition({1, 1, 1});
+    a->transform().SetParent(&p->transform(), true);
+    ExpectNear(a->transform().position(), {1, 1, 1});
+    ExpectNear(a->transform().localPosition(), {-4, 1, 1});
+
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({1, 1, 1});
+    b->transform().SetParent(&p->transform(), false);
+    ExpectNear(b->transform().position(), {6, 1, 1});
+}
+
+TEST_F(TransformTest, ChildOrderFindAndSiblingMoves) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", &p->transform());
+    GameObject* b = GameObject::Create("b", &p->transform());
+    GameObject* c = GameObject::Create("c", &p->transform());
+    EXPECT_EQ(p->transform().childCount(), 3);
+    EXPECT_EQ(p->transform().GetChild(1), &b->transform());
+    EXPECT_EQ(p->transform().Find("c"), &c->transform());
+    EXPECT_EQ(p->transform().Find("zzz"), nullptr);
+    b->transform().SetParent(nullptr);
+    EXPECT_EQ(p->transform().childCount(), 2);
+    EXPECT_EQ(p->transform().GetChild(1), &c->transform());
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &c->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    // A parent cannot become its own descendant's child.
+    p->transform().SetParent(&a->transform());
+    EXPECT_EQ(p->transform().parent(), nullptr);
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTarget) {
+    GameObject* go = GameObject::Create();
+    go->transform().SetPosition({0, 0, 0});
+    go->transform().LookAt({3, 0, 4});
+    ExpectNear(go->transform().forward(), {0.6f, 0, 0.8f});
+    ExpectNear(go->transform().up(), {0, 1, 0});
+}
+
+}  // namespace
