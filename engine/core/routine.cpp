@@ -94,7 +94,7 @@ void ConditionAwaiter::await_suspend(Routine::Handle h) {
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineScheduler& s = scheduler();
     // The parent is the routine being stepped right now; the child shares its owner.
-    Handle owner{};
+    engine::Handle owner{};
     bool hasOwner = false;
     for (const auto& e : s.entries_) {
         if (e.executing && e.coro == parent) {
