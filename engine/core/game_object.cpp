@@ -10,10 +10,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Scene::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+// The owner is found from the member's offset rather than stored in every transform.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+GameObject& Transform::gameObject() const {
+    constexpr size_t offset = offsetof(GameObject, transform_);
+    return *reinterpret_cast<GameObject*>(const_cast<char*>(reinterpret_cast<const char*>(this)) -
+                                          offset);
+}
+#pragma GCC diagnostic pop
 
 std::string GameObject::ToString() const {
     return name_ + " (GameObject)";
@@ -94,7 +103,7 @@ void GameObject::ActivateComponents() {
         if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_) {
             c->on_ = true;
             c->OnEnable();
-            scene_->QueueStart(c);
+            Scene::Current().QueueStart(c);
         }
     }
 }
@@ -120,8 +129,9 @@ void GameObject::Attach(std::unique_ptr<Component> c,
                         const std::function<void(Component&)>& configure) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(c));
-    scene_->Register(raw);
+    Scene::Current().Register(raw);
     if (configure) configure(*raw);
     if (!activeInHierarchy_ || destroying_) return;
     raw->awake_ = true;
@@ -129,7 +139,7 @@ void GameObject::Attach(std::unique_ptr<Component> c,
     if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_) {
         raw->on_ = true;
         raw->OnEnable();
-        scene_->QueueStart(raw);
+        Scene::Current().QueueStart(raw);
     }
 }
 

@@ -21,8 +21,12 @@ ScreenState& S() {
 
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
 void Screen::SetSize(int w, int h) {
     S().width = w > 0 ? w : 1;
     S().height = h > 0 ? h : 1;
@@ -32,13 +36,29 @@ Rect Screen::safeArea() {
     return s.safeArea ? *s.safeArea
                       : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
-void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
-void Screen::ClearSafeArea() { S().safeArea.reset(); }
-float Screen::dpi() { return S().dpi; }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-ScreenOrientation Screen::orientation() { return S().orientation; }
-void Screen::SetOrientation(ScreenOrientation o) { S().orientation = o; }
-bool Screen::isHandheld() { return S().handheld; }
-void Screen::SetHandheld(bool h) { S().handheld = h; }
+void Screen::SetSafeArea(const Rect& area) {
+    S().safeArea = area;
+}
+void Screen::ClearSafeArea() {
+    S().safeArea.reset();
+}
+float Screen::dpi() {
+    return S().dpi;
+}
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+}
+ScreenOrientation Screen::orientation() {
+    return S().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation o) {
+    S().orientation = o;
+}
+bool Screen::isHandheld() {
+    return S().handheld;
+}
+void Screen::SetHandheld(bool h) {
+    S().handheld = h;
+}
 
 }  // namespace engine

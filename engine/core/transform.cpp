@@ -175,13 +175,13 @@ ChildList Transform::SiblingsOf(Transform* parent, Scene& scene) {
 }
 
 void Transform::SetAsFirstSibling() {
-    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    ChildList list = SiblingsOf(parent_, Scene::Current());
     list.Remove(this);
     list.Prepend(this);
 }
 
 void Transform::SetAsLastSibling() {
-    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    ChildList list = SiblingsOf(parent_, Scene::Current());
     list.Remove(this);
     list.Append(this);
 }
@@ -202,7 +202,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
-    Scene& scene = *owner_->scene_;
+    Scene& scene = Scene::Current();
     SiblingsOf(parent_, scene).Remove(this);
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
@@ -213,8 +213,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
     }
-    owner_->UpdateActiveInHierarchy(parent_ ? parent_->owner_->activeInHierarchy() : true);
-    owner_->NotifyParentChanged();
+    gameObject().UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
+                                                 : true);
+    gameObject().NotifyParentChanged();
 }
 
 }  // namespace engine
