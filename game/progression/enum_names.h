@@ -1,39 +1,39 @@
 #pragma once
-// Enumerator names of the game's enumerations. Definitions are linked to their enumerators by
-// these names and stored keys are built from them, so they are written exactly as declared.
+// Lookups in enumerator name tables (rows of engine::EnumName, which the JSON reader also takes).
+// Definitions are linked to their enumerators by these names and stored keys are built from
+// them, so they are written exactly as declared and compared case-sensitively.
+#include <iterator>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
-// One row of a name table; the JSON reader takes tables of these for enumerated fields.
-template <class E>
-struct EnumName {
-    E value;
-    std::string_view name;
-};
+#include "engine/io/json_reader.h"
 
-template <class E>
-constexpr std::string_view NameIn(std::span<const EnumName<E>> table, E value) {
-    for (const EnumName<E>& row : table) {
+template <class Table>
+using EnumOfTable = std::remove_cvref_t<decltype(std::begin(std::declval<const Table&>())->value)>;
+
+// The name of `value`; empty when the table has none.
+template <class Table>
+constexpr std::string_view NameIn(const Table& table, EnumOfTable<Table> value) {
+    for (const auto& row : table) {
         if (row.value == value) return row.name;
     }
     return {};
 }
 
-// Exact, case-sensitive match.
-template <class E>
-constexpr std::optional<E> ParseIn(std::span<const EnumName<E>> table, std::string_view name) {
-    for (const EnumName<E>& row : table) {
+template <class Table>
+constexpr std::optional<EnumOfTable<Table>> ParseIn(const Table& table, std::string_view name) {
+    for (const auto& row : table) {
         if (row.name == name) return row.value;
     }
     return std::nullopt;
 }
 
-// The name of `value`, or its number when it names no enumerator.
-template <class E>
-std::string NameOrNumber(std::span<const EnumName<E>> table, E value) {
-    std::string_view name = NameIn(table, value);
+// The name of `value`, or its number when it names no enumerator (for messages).
+template <class Table>
+std::string NameOrNumber(const Table& table, EnumOfTable<Table> value) {
+    const std::string_view name = NameIn(table, value);
     if (!name.empty()) return std::string(name);
     return std::to_string(static_cast<long long>(value));
 }

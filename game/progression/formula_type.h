@@ -36,7 +36,7 @@ enum class FormulaTypeCustom : std::int32_t {
     Farm_Chip_1_Capacity = 12,
 };
 
-inline constexpr std::array<EnumName<FormulaType>, 11> kFormulaTypeNames{{
+inline constexpr std::array<engine::EnumName<FormulaType>, 11> kFormulaTypeNames{{
     {FormulaType::ValueAdditioner, "ValueAdditioner"},
     {FormulaType::ValueMultiplier, "ValueMultiplier"},
     {FormulaType::Polynomial, "Polynomial"},
@@ -50,7 +50,7 @@ inline constexpr std::array<EnumName<FormulaType>, 11> kFormulaTypeNames{{
     {FormulaType::SetOfValues, "SetOfValues"},
 }};
 
-inline constexpr std::array<EnumName<FormulaTypeCustom>, 13> kFormulaTypeCustomNames{{
+inline constexpr std::array<engine::EnumName<FormulaTypeCustom>, 13> kFormulaTypeCustomNames{{
     {FormulaTypeCustom::MoveSpeed, "MoveSpeed"},
     {FormulaTypeCustom::CathingSpeed, "CathingSpeed"},
     {FormulaTypeCustom::Cargo, "Cargo"},

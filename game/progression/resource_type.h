@@ -13,7 +13,7 @@ enum class ResourceType : std::int32_t {
 };
 
 // Also the names of the definitions and the suffixes of the stored keys.
-inline constexpr std::array<EnumName<ResourceType>, 4> kResourceTypeNames{{
+inline constexpr std::array<engine::EnumName<ResourceType>, 4> kResourceTypeNames{{
     {ResourceType::Bill, "Bill"},
     {ResourceType::Gems, "Gems"},
     {ResourceType::XP, "XP"},

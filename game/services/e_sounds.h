@@ -26,7 +26,7 @@ enum class eSounds : std::int32_t {
     Destructable = 16,
 };
 
-inline constexpr std::array<EnumName<eSounds>, 17> kSoundNames{{
+inline constexpr std::array<engine::EnumName<eSounds>, 17> kSoundNames{{
     {eSounds::LeftStep, "LeftStep"},
     {eSounds::RightStep, "RightStep"},
     {eSounds::Collectible1, "Collectible1"},
