@@ -88,8 +88,7 @@ float DataFunctions::GetPercentToNextLevel(const UpgradeProperty& property) {
     return current / next;
 }
 
-float DataFunctions::CalculateMultipleLevels(const UpgradeProperty& property,
-                                             std::int32_t levels) {
+float DataFunctions::CalculateMultipleLevels(const UpgradeProperty& property, std::int32_t levels) {
     const std::int64_t target = std::int64_t{property.CurrentLevel()} + levels;
     const std::int32_t max = property.MaxLevel();
     return property.GetValueAtLevel(target < max ? static_cast<std::int32_t>(target) : max);

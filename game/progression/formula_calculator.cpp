@@ -56,12 +56,18 @@ float BlackMarketMultiplier(float tier) {
 // The cost side picks the multiplier by the whole market level.
 float BlackMarketMultiplier(std::int32_t tier) {
     switch (tier) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 5;
-        case 4: return 15;
-        case 5: return 25;
-        default: return 50;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 3:
+            return 5;
+        case 4:
+            return 15;
+        case 5:
+            return 25;
+        default:
+            return 50;
     }
 }
 
@@ -163,8 +169,8 @@ float FarmChipCost(std::int32_t L, std::int32_t tier) {
     return static_cast<float>(costs[10] * static_cast<double>(std::pow(1.2f, F(L - 10))));
 }
 
-float CustomCost(FormulaTypeCustom custom, std::int32_t L, std::int32_t maxlvl,
-                 float initialValue, float valueMultiplier, std::int32_t tier) {
+float CustomCost(FormulaTypeCustom custom, std::int32_t L, std::int32_t maxlvl, float initialValue,
+                 float valueMultiplier, std::int32_t tier) {
     const FormulaTables& tables = FormulaTables::Get();
     switch (custom) {
         case FormulaTypeCustom::Energy:
@@ -206,15 +212,12 @@ float ValueMultiplierCost(std::int32_t currentlvl, std::int32_t L, bool nonLinea
 
 }  // namespace
 
-float FormulaCalculator::CalculateValue(FormulaType formulaType,
-                                        FormulaTypeCustom formulaTypeCustom,
-                                        std::int32_t currentlvl, std::int32_t maxlvl,
-                                        float initialValue, float valueMultiplier,
-                                        float valueAdditioner, float X3, float X2, float X1,
-                                        float A, std::int32_t defaultLevel, float tier,
-                                        float logBase, float midpoint, float steepness,
-                                        float maxValue,
-                                        const MarketLevelList* valuesListByMarketLevel) {
+float FormulaCalculator::CalculateValue(
+    FormulaType formulaType, FormulaTypeCustom formulaTypeCustom, std::int32_t currentlvl,
+    std::int32_t maxlvl, float initialValue, float valueMultiplier, float valueAdditioner, float X3,
+    float X2, float X1, float A, std::int32_t defaultLevel, float tier, float logBase,
+    float midpoint, float steepness, float maxValue,
+    const MarketLevelList* valuesListByMarketLevel) {
     const std::int32_t L = LevelOf(currentlvl);
     const std::int64_t D = std::int64_t{L} - defaultLevel;
     switch (formulaType) {
@@ -227,8 +230,8 @@ float FormulaCalculator::CalculateValue(FormulaType formulaType,
         case FormulaType::Exponential:
             return A * std::pow(F(L), X1);
         case FormulaType::Custom:
-            return CalculateValueCustom(formulaTypeCustom, L, maxlvl, initialValue,
-                                        valueMultiplier, valueAdditioner, tier);
+            return CalculateValueCustom(formulaTypeCustom, L, maxlvl, initialValue, valueMultiplier,
+                                        valueAdditioner, tier);
         case FormulaType::BlackMarket:
             return BlackMarket(L, BlackMarketMultiplier(tier));
         case FormulaType::Logarithmic:
@@ -247,10 +250,10 @@ float FormulaCalculator::CalculateValue(FormulaType formulaType,
     return 0;
 }
 
-float FormulaCalculator::CalculateValueCustom(FormulaTypeCustom formulaTypeCustom,
-                                              std::int32_t lvl, std::int32_t maxlvl,
-                                              float initialValue, float /*valueMultiplier*/,
-                                              float valueAdditioner, float tier) {
+float FormulaCalculator::CalculateValueCustom(FormulaTypeCustom formulaTypeCustom, std::int32_t lvl,
+                                              std::int32_t maxlvl, float initialValue,
+                                              float /*valueMultiplier*/, float valueAdditioner,
+                                              float tier) {
     const FormulaTables& tables = FormulaTables::Get();
     const std::int64_t level = lvl;
     switch (formulaTypeCustom) {
@@ -294,16 +297,14 @@ float FormulaCalculator::CalculateValueCustom(FormulaTypeCustom formulaTypeCusto
     }
 }
 
-float FormulaCalculator::CalculateCost(FormulaType formulaType,
-                                       FormulaTypeCustom formulaTypeCustom,
+float FormulaCalculator::CalculateCost(FormulaType formulaType, FormulaTypeCustom formulaTypeCustom,
                                        std::int32_t currentlvl, std::int32_t maxlvl,
                                        bool nonLinearCostMultiplier,
                                        const std::vector<std::int32_t>* firstLevelsValues,
                                        float initialValue, float valueMultiplier,
-                                       float valueAdditioner, float X3, float X2, float X1,
-                                       float A, std::int32_t defaultLevel, std::int32_t tier,
-                                       float logBase, float midpoint, float steepness,
-                                       float maxValue,
+                                       float valueAdditioner, float X3, float X2, float X1, float A,
+                                       std::int32_t defaultLevel, std::int32_t tier, float logBase,
+                                       float midpoint, float steepness, float maxValue,
                                        const MarketLevelList* costsListByMarketLevel) {
     const std::int32_t L = LevelOf(currentlvl);
     const std::int64_t D = std::int64_t{L} - defaultLevel;
@@ -359,11 +360,10 @@ std::int32_t FormulaCalculator::CalculateMaxLevelForBudget(
     std::int32_t tier, float logBase, float midpoint, float steepness, float maxValue) {
     std::int32_t level = currentLevel;
     while (level < maxLevel) {
-        const float cost = CalculateCost(formulaType, formulaTypeCustom, level + 1, maxLevel,
-                                         nonLinearCostMultiplier, firstLevelsValues, initialValue,
-                                         valueMultiplier, valueAdditioner, X3, X2, X1, A,
-                                         defaultLevel, tier, logBase, midpoint, steepness,
-                                         maxValue);
+        const float cost = CalculateCost(
+            formulaType, formulaTypeCustom, level + 1, maxLevel, nonLinearCostMultiplier,
+            firstLevelsValues, initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A,
+            defaultLevel, tier, logBase, midpoint, steepness, maxValue);
         if (!(budget >= cost)) break;  // a NaN cost stops too
         budget -= cost;
         ++level;
@@ -420,9 +420,9 @@ std::vector<glm::vec2> CurvePoints(std::int32_t maxLevel, std::int32_t numPoints
 
 std::vector<glm::vec2> FormulaCalculator::GenerateValueCurvePoints(
     FormulaType formulaType, FormulaTypeCustom formulaTypeCustom, std::int32_t maxLevel,
-    float initialValue, float valueMultiplier, float valueAdditioner, float X3, float X2,
-    float X1, float A, std::int32_t defaultLevel, float tier, float logBase, float midpoint,
-    float steepness, float maxValue, std::int32_t numPoints) {
+    float initialValue, float valueMultiplier, float valueAdditioner, float X3, float X2, float X1,
+    float A, std::int32_t defaultLevel, float tier, float logBase, float midpoint, float steepness,
+    float maxValue, std::int32_t numPoints) {
     return CurvePoints(maxLevel, numPoints, [&](std::int32_t level) {
         return CalculateValue(formulaType, formulaTypeCustom, level, maxLevel, initialValue,
                               valueMultiplier, valueAdditioner, X3, X2, X1, A, defaultLevel, tier,
@@ -433,9 +433,9 @@ std::vector<glm::vec2> FormulaCalculator::GenerateValueCurvePoints(
 std::vector<glm::vec2> FormulaCalculator::GenerateCostCurvePoints(
     FormulaType formulaType, FormulaTypeCustom formulaTypeCustom, std::int32_t maxLevel,
     bool nonLinearCostMultiplier, const std::vector<std::int32_t>* firstLevelsValues,
-    float initialValue, float valueMultiplier, float valueAdditioner, float X3, float X2,
-    float X1, float A, std::int32_t defaultLevel, std::int32_t tier, float logBase,
-    float midpoint, float steepness, float maxValue, std::int32_t numPoints) {
+    float initialValue, float valueMultiplier, float valueAdditioner, float X3, float X2, float X1,
+    float A, std::int32_t defaultLevel, std::int32_t tier, float logBase, float midpoint,
+    float steepness, float maxValue, std::int32_t numPoints) {
     return CurvePoints(maxLevel, numPoints, [&](std::int32_t level) {
         return CalculateCost(formulaType, formulaTypeCustom, level, maxLevel,
                              nonLinearCostMultiplier, firstLevelsValues, initialValue,

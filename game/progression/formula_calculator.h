@@ -60,16 +60,18 @@ public:
         float steepness, float maxValue);
 
     // Value gained per unit of cost by the next level; the largest float when that level is free.
-    static float CalculateROI(
-        FormulaType valueFormulaType, FormulaType costFormulaType,
-        FormulaTypeCustom valueFormulaTypeCustom, FormulaTypeCustom costFormulaTypeCustom,
-        std::int32_t currentLevel, std::int32_t maxLevel, bool nonLinearCostMultiplier,
-        const std::vector<std::int32_t>* firstLevelsCosts, float initialValue, float initialCost,
-        float valueMultiplier, float costMultiplier, float valueAdditioner, float costAdditioner,
-        float vX3, float vX2, float vX1, float vA, float cX3, float cX2, float cX1, float cA,
-        std::int32_t defaultLevel, std::int32_t tier, float valueLogBase, float costLogBase,
-        float valueMidpoint, float costMidpoint, float valueSteepness, float costSteepness,
-        float valueMax, float costMax);
+    static float CalculateROI(FormulaType valueFormulaType, FormulaType costFormulaType,
+                              FormulaTypeCustom valueFormulaTypeCustom,
+                              FormulaTypeCustom costFormulaTypeCustom, std::int32_t currentLevel,
+                              std::int32_t maxLevel, bool nonLinearCostMultiplier,
+                              const std::vector<std::int32_t>* firstLevelsCosts, float initialValue,
+                              float initialCost, float valueMultiplier, float costMultiplier,
+                              float valueAdditioner, float costAdditioner, float vX3, float vX2,
+                              float vX1, float vA, float cX3, float cX2, float cX1, float cA,
+                              std::int32_t defaultLevel, std::int32_t tier, float valueLogBase,
+                              float costLogBase, float valueMidpoint, float costMidpoint,
+                              float valueSteepness, float costSteepness, float valueMax,
+                              float costMax);
 
     // numPoints points (x, value at x rounded to a level), x running from 1 in equal steps.
     static std::vector<glm::vec2> GenerateValueCurvePoints(

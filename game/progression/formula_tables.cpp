@@ -25,11 +25,11 @@ std::vector<double> BuildCatchingSpeed() {
     for (int value = 5; value <= 135; value += 2) table.push_back(value);  // entries 1 .. 66
     table.push_back(140.625);                                              // entry 67
     double step = 140.625 - 135;
-    step = AppendGrowingSteps(table, 678.125, 33, step, 0.125);      // to entry 100
-    step = AppendGrowingSteps(table, 8568.75, 100, step, 0.125);     // to entry 200
-    step = AppendGrowingSteps(table, 65990.625, 100, step, 0.125);   // to entry 300
-    step = AppendGrowingSteps(table, 464718.75, 100, step, 0.125);   // to entry 400
-    AppendGrowingSteps(table, 1011296.875, 47, step, 0.125);         // to entry 447
+    step = AppendGrowingSteps(table, 678.125, 33, step, 0.125);     // to entry 100
+    step = AppendGrowingSteps(table, 8568.75, 100, step, 0.125);    // to entry 200
+    step = AppendGrowingSteps(table, 65990.625, 100, step, 0.125);  // to entry 300
+    step = AppendGrowingSteps(table, 464718.75, 100, step, 0.125);  // to entry 400
+    AppendGrowingSteps(table, 1011296.875, 47, step, 0.125);        // to entry 447
     return table;
 }
 
@@ -71,12 +71,11 @@ FormulaTables Build() {
     t.valuesCargo = BuildCargo();
     t.valuesCatchingRadius = BuildCatchingRadius();
     t.valuesHP = BuildHP();
-    t.costCatchingTentacles = {200,          1000,         2500,          8000,
-                               22000,        68000,        140000,        200000,
-                               600000,       1800000,      5400000,       16200000,
-                               48600000,     146000000,    437000000,     1310000000,
-                               3940000000,   11800000000,  35400000000,   106000000000,
-                               319000000000, 957000000000, 2870000000000, 8610000000000};
+    t.costCatchingTentacles = {
+        200,         1000,         2500,         8000,         22000,         68000,
+        140000,      200000,       600000,       1800000,      5400000,       16200000,
+        48600000,    146000000,    437000000,    1310000000,   3940000000,    11800000000,
+        35400000000, 106000000000, 319000000000, 957000000000, 2870000000000, 8610000000000};
     t.costGroupAttack = {6000,       75000,      700000,      6000000,      55000000,     480000000,
                          4200000000, 4200000000, 50400000000, 605000000000, 7260000000000};
     t.farmChipTier1Costs = {20, 30, 50, 80, 120, 170, 250, 400, 550, 700, 1000};

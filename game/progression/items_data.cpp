@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "game/progression/template_lookup.h"
 #include "game/persistence/storage_manager.h"
 #include "game/progression/enum_names.h"
+#include "game/progression/template_lookup.h"
 
 namespace {
 

@@ -20,8 +20,8 @@ PowerUpgradeData::UpgradeDataProperties ReadEntry(engine::JsonReader& r, auto& t
 
 PowerUpgradeData ReadUpgradeSet(engine::JsonReader& r) {
     PowerUpgradeData set;
-    set.propertiesToAdd = r.OptionalList(
-        "propertiesToAdd", [](engine::JsonReader& e) { return e.As<std::string>(); });
+    set.propertiesToAdd = r.OptionalList("propertiesToAdd",
+                                         [](engine::JsonReader& e) { return e.As<std::string>(); });
     EnumeratorCoverage types(kPowerPropertyTypeNames);
     UniqueIdCheck ids;
     set.properties =

@@ -29,9 +29,8 @@ struct PowerUpgradeDataProperties {
     std::string description;  // shown by the upgrade panel
 };
 
-class PowerUpgradeData
-    : public UpgradeDataSet<PowerPropertyType, PowerUpgradeDataProperties,
-                            kPowerPropertyTypeNames> {
+class PowerUpgradeData : public UpgradeDataSet<PowerPropertyType, PowerUpgradeDataProperties,
+                                               kPowerPropertyTypeNames> {
 public:
     using PropertyType = PowerPropertyType;
     using UpgradeDataProperties = PowerUpgradeDataProperties;

@@ -16,9 +16,8 @@ bool SpecialLevelRequirement::Matches(std::int32_t level) const {
             return std::find(SpecificLevels.begin(), SpecificLevels.end(), level) !=
                    SpecificLevels.end();
         case ::RequirementType::LevelRange:
-            return std::any_of(LevelRanges.begin(), LevelRanges.end(), [level](const auto& r) {
-                return r.From <= level && level <= r.To;
-            });
+            return std::any_of(LevelRanges.begin(), LevelRanges.end(),
+                               [level](const auto& r) { return r.From <= level && level <= r.To; });
         case ::RequirementType::LevelAfter:
             return level > LevelAfter;
         case ::RequirementType::LevelModulo:

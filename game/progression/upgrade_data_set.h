@@ -58,9 +58,7 @@ public:
     std::int32_t GetPropertyMaxLevel(PropertyType t) const { return GetProperty(t).MaxLevel(); }
     std::string GetPropertyIcon(PropertyType t) const { return GetProperty(t).icon; }
     std::string GetPropertyTitle(PropertyType t) const { return GetProperty(t).Title; }
-    std::string GetLocalizationKey(PropertyType t) const {
-        return GetProperty(t).LocalizationKey;
-    }
+    std::string GetLocalizationKey(PropertyType t) const { return GetProperty(t).LocalizationKey; }
     std::int32_t GetPropertyLevelRequired(PropertyType t) const {
         return GetProperty(t).LevelRequired;
     }

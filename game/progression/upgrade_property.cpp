@@ -67,9 +67,9 @@ bool UpgradeProperty::CanUpgrade() const {
 float UpgradeProperty::GetValueAtLevel(std::int32_t level) const {
     const MarketLevelList list = ConvertToNestedList(valuesListByMarketLevel);
     return FormulaCalculator::CalculateValue(
-        valueFormulaType, valueFormulaTypeCustom, level, MaxLevel(), initialValue,
-        valueMultiplier, valueAdditioner, X3, X2, X1, A, defaultLevel, marketLevel, logBase,
-        midpoint, steepness, maxValue, &list);
+        valueFormulaType, valueFormulaTypeCustom, level, MaxLevel(), initialValue, valueMultiplier,
+        valueAdditioner, X3, X2, X1, A, defaultLevel, marketLevel, logBase, midpoint, steepness,
+        maxValue, &list);
 }
 
 float UpgradeProperty::GetCostAtLevel(std::int32_t level) const {
@@ -77,8 +77,8 @@ float UpgradeProperty::GetCostAtLevel(std::int32_t level) const {
     return FormulaCalculator::CalculateCost(
         costFormulaType, costFormulaTypeCustom, level, MaxLevel(), nonLinearCostMultiplier,
         &firstLevelsCosts, initialCost, costMultiplier, costAdditioner, cX3, cX2, cX1, cA,
-        defaultLevel, NumberRules::ToInt32(marketLevel), costLogBase, costMidpoint,
-        costSteepness, costMaxValue, &list);
+        defaultLevel, NumberRules::ToInt32(marketLevel), costLogBase, costMidpoint, costSteepness,
+        costMaxValue, &list);
 }
 
 bool UpgradeProperty::CanBeUpgraded() const {

@@ -4,7 +4,6 @@
 
 #include "game/progression/resource_type.h"
 
-
 namespace {
 
 UpgradeProperty::ValueField ReadValueField(engine::JsonReader& r) {
@@ -43,8 +42,8 @@ SpecialLevelsResourcesNeeded ReadResourceNeeded(engine::JsonReader& r) {
 SpecialLevelRequirement ReadSpecialLevel(engine::JsonReader& r) {
     SpecialLevelRequirement special;
     special.RequirementType = r.Enum("RequirementType", kRequirementTypeNames);
-    special.SpecificLevels = r.OptionalList("SpecificLevels",
-                                            [](engine::JsonReader& e) { return e.As<int>(); });
+    special.SpecificLevels =
+        r.OptionalList("SpecificLevels", [](engine::JsonReader& e) { return e.As<int>(); });
     special.LevelRanges = r.OptionalList("LevelRanges", ReadLevelRange);
     special.LevelAfter = r.Optional("LevelAfter", 0);
     special.ModuloValue = r.Optional("ModuloValue", 0);
@@ -128,11 +127,10 @@ UpgradeProperty ReadUpgradeProperty(engine::JsonReader& r) {
 void UniqueIdCheck::Check(engine::JsonReader& record, std::string_view key,
                           const UpgradeProperty& property) {
     if (!record.Ok()) return;
-    const std::string path = record.Path().empty() ? std::string(key)
-                                                   : record.Path() + "." + std::string(key);
+    const std::string path =
+        record.Path().empty() ? std::string(key) : record.Path() + "." + std::string(key);
     auto [it, added] = seen_.emplace(property.uniqueID, path);
     if (!added) {
-        record.Fail(key, "uniqueID \"" + property.uniqueID + "\" is already used by " +
-                             it->second);
+        record.Fail(key, "uniqueID \"" + property.uniqueID + "\" is already used by " + it->second);
     }
 }

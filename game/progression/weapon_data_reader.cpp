@@ -32,8 +32,7 @@ WeaponData ReadWeaponData(engine::JsonReader& r) {
     data.menuIcon = r.File("menuIcon");
     EnumeratorCoverage grades(kWeaponTypeNames);
     UniqueIdCheck ids;
-    data.Items =
-        r.List("Items", [&](engine::JsonReader& e) { return ReadWeapon(e, grades, ids); });
+    data.Items = r.List("Items", [&](engine::JsonReader& e) { return ReadWeapon(e, grades, ids); });
     grades.ReportMissing(r, "Items");
     if (r.Ok() && data.TotalItems() < WeaponData::kMinimumWeapons) {
         r.Fail("Items", "expected at least 6 weapons, which the chest rolls among");

@@ -180,10 +180,18 @@ inline Canvas RedStone(Face face) {
         for (int step = 0; step < 14; ++step) {
             c.Set(x, y, step % 5 == 2 ? glow : vein);
             switch (Hash(v, step + 2, salt) % 4) {
-                case 0: x = (x + 1) % kFaceSize; break;
-                case 1: y = (y + 1) % kFaceSize; break;
-                case 2: x = (x + 1) % kFaceSize, y = (y + 1) % kFaceSize; break;
-                default: x = (x + kFaceSize - 1) % kFaceSize, y = (y + 1) % kFaceSize; break;
+                case 0:
+                    x = (x + 1) % kFaceSize;
+                    break;
+                case 1:
+                    y = (y + 1) % kFaceSize;
+                    break;
+                case 2:
+                    x = (x + 1) % kFaceSize, y = (y + 1) % kFaceSize;
+                    break;
+                default:
+                    x = (x + kFaceSize - 1) % kFaceSize, y = (y + 1) % kFaceSize;
+                    break;
             }
         }
     }

@@ -120,8 +120,9 @@ public:
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 if (Get(x, y).a != 0) continue;
-                const bool touches = (x > 0 && Get(x - 1, y).a) || (x + 1 < width_ && Get(x + 1, y).a) ||
-                                     (y > 0 && Get(x, y - 1).a) || (y + 1 < height_ && Get(x, y + 1).a);
+                const bool touches =
+                    (x > 0 && Get(x - 1, y).a) || (x + 1 < width_ && Get(x + 1, y).a) ||
+                    (y > 0 && Get(x, y - 1).a) || (y + 1 < height_ && Get(x, y + 1).a);
                 if (touches) out[y * width_ + x] = c;
             }
         }

@@ -73,7 +73,7 @@ inline Canvas Axe(Colour metal, int sparkles) {
     c.Line(8, 28, 22, 6, Shade(wood, -0.25f));
     c.Line(6, 27, 20, 5, Shade(wood, 0.2f));
     c.Polygon({{16, 6}, {23, 1}, {30, 7}, {28, 16}, {21, 11}}, metal);
-    c.Line(24, 2, 29, 8, Shade(metal, 0.5f));   // the sharpened edge
+    c.Line(24, 2, 29, 8, Shade(metal, 0.5f));  // the sharpened edge
     c.Line(29, 8, 27, 15, Shade(metal, 0.35f));
     c.Line(17, 7, 21, 10, Shade(metal, -0.35f));
     for (int k = 0; k < sparkles; ++k) {
@@ -107,8 +107,12 @@ inline constexpr std::array<WeaponArt, 7> kWeapons{{
 }};
 
 inline void UpArrow(Canvas& c, int x, int y, Colour colour) {
-    c.Polygon({{x + 4.5f, static_cast<float>(y)}, {x + 9.5f, y + 5.5f}, {x + 6.5f, y + 5.5f},
-               {x + 6.5f, y + 10.0f}, {x + 2.5f, y + 10.0f}, {x + 2.5f, y + 5.5f},
+    c.Polygon({{x + 4.5f, static_cast<float>(y)},
+               {x + 9.5f, y + 5.5f},
+               {x + 6.5f, y + 5.5f},
+               {x + 6.5f, y + 10.0f},
+               {x + 2.5f, y + 10.0f},
+               {x + 2.5f, y + 5.5f},
                {x - 0.5f, y + 5.5f}},
               colour);
 }
@@ -136,7 +140,10 @@ inline Canvas SuperPickaxeProbabilityIcon() {
     c.Rect(5, 24, 26, 26, Shade(face, -0.2f));
     c.Rect(24, 5, 26, 26, Shade(face, -0.2f));
     const Colour pip = Rgb(200, 40, 50);
-    for (auto [x, y] : {std::pair{10.5f, 10.5f}, {15.5f, 15.5f}, {20.5f, 20.5f}, {20.5f, 10.5f},
+    for (auto [x, y] : {std::pair{10.5f, 10.5f},
+                        {15.5f, 15.5f},
+                        {20.5f, 20.5f},
+                        {20.5f, 10.5f},
                         {10.5f, 20.5f}}) {
         c.Disc(x, y, 2.0f, pip);
     }

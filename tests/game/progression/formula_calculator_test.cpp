@@ -35,17 +35,16 @@ struct Params {
 };
 
 float Value(const Params& p, int level) {
-    return FormulaCalculator::CalculateValue(p.type, p.custom, level, p.maxlvl, p.initialValue,
-                                             p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A,
-                                             p.defaultLevel, p.tier, p.logBase, p.midpoint,
-                                             p.steepness, p.maxValue, p.list);
+    return FormulaCalculator::CalculateValue(
+        p.type, p.custom, level, p.maxlvl, p.initialValue, p.multiplier, p.additioner, p.X3, p.X2,
+        p.X1, p.A, p.defaultLevel, p.tier, p.logBase, p.midpoint, p.steepness, p.maxValue, p.list);
 }
 
 float Cost(const Params& p, int level) {
     return FormulaCalculator::CalculateCost(
         p.type, p.custom, level, p.maxlvl, p.nonLinear, &p.firstLevels, p.initialValue,
-        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel,
-        static_cast<int>(p.tier), p.logBase, p.midpoint, p.steepness, p.maxValue, p.list);
+        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel, static_cast<int>(p.tier),
+        p.logBase, p.midpoint, p.steepness, p.maxValue, p.list);
 }
 
 struct Case {
@@ -122,53 +121,124 @@ TEST(FormulaCalculator, ValueFormulas) {
         {"additioner at default", Additioner, 2, 10},
         {"additioner below default", Additioner, 1, 10},
         {"additioner negative level", Additioner, -7, 10},
-        {"additioner float steps", [](Params& p) { p.initialValue = 0.1f; p.additioner = 0.1f; },
+        {"additioner float steps",
+         [](Params& p) {
+             p.initialValue = 0.1f;
+             p.additioner = 0.1f;
+         },
          4, 0.1f + 3.0f * 0.1f},
         {"multiplier above default", Multiplier, 4, 400},
         {"multiplier below default", Multiplier, 0, 100},
         {"multiplier negative level", Multiplier, -3, 100},
         {"polynomial", Polynomial, 2, 8 + 8 + 6 + 4},
-        {"polynomial rounds up", [](Params& p) { p.type = FormulaType::Polynomial; p.X1 = 2.1f; },
+        {"polynomial rounds up",
+         [](Params& p) {
+             p.type = FormulaType::Polynomial;
+             p.X1 = 2.1f;
+         },
          1, 3},
         {"polynomial negative level is level 0", Polynomial, -4, 4},
-        {"exponential", [](Params& p) { p.type = FormulaType::Exponential; p.A = 3; p.X1 = 2; },
+        {"exponential",
+         [](Params& p) {
+             p.type = FormulaType::Exponential;
+             p.A = 3;
+             p.X1 = 2;
+         },
          4, 48},
-        {"black market level 0 tier 1", [](Params& p) { p.type = FormulaType::BlackMarket;
-                                                        p.tier = 1; }, 0, 1},
-        {"black market tier 3", [](Params& p) { p.type = FormulaType::BlackMarket; p.tier = 3; },
+        {"black market level 0 tier 1",
+         [](Params& p) {
+             p.type = FormulaType::BlackMarket;
+             p.tier = 1;
+         },
+         0, 1},
+        {"black market tier 3",
+         [](Params& p) {
+             p.type = FormulaType::BlackMarket;
+             p.tier = 3;
+         },
          3, 15},  // 4^0.8 x 5 = 15.16
         {"black market tier 2.5 multiplies by 50",
-         [](Params& p) { p.type = FormulaType::BlackMarket; p.tier = 2.5f; }, 0, 50},
-        {"logarithmic level 0", [](Params& p) { p.type = FormulaType::Logarithmic;
-                                                p.initialValue = 5; p.A = 2; }, 0, 5},
-        {"logarithmic level 1", [](Params& p) { p.type = FormulaType::Logarithmic;
-                                                p.initialValue = 5; p.A = 2; }, 1, 5},
+         [](Params& p) {
+             p.type = FormulaType::BlackMarket;
+             p.tier = 2.5f;
+         },
+         0, 50},
+        {"logarithmic level 0",
+         [](Params& p) {
+             p.type = FormulaType::Logarithmic;
+             p.initialValue = 5;
+             p.A = 2;
+         },
+         0, 5},
+        {"logarithmic level 1",
+         [](Params& p) {
+             p.type = FormulaType::Logarithmic;
+             p.initialValue = 5;
+             p.A = 2;
+         },
+         1, 5},
         // log(1000) / log(10) is 2.9999999999999996 in 64-bit and exactly 3 once made a float
-        {"logarithmic 64-bit then float", [](Params& p) { p.type = FormulaType::Logarithmic;
-                                                          p.initialValue = 5; p.A = 2; },
+        {"logarithmic 64-bit then float",
+         [](Params& p) {
+             p.type = FormulaType::Logarithmic;
+             p.initialValue = 5;
+             p.A = 2;
+         },
          1000, 11},
         {"logarithmic base 1 has no logarithm",
-         [](Params& p) { p.type = FormulaType::Logarithmic; p.A = 1; p.logBase = 1; }, 5,
-         std::numeric_limits<float>::quiet_NaN()},
+         [](Params& p) {
+             p.type = FormulaType::Logarithmic;
+             p.A = 1;
+             p.logBase = 1;
+         },
+         5, std::numeric_limits<float>::quiet_NaN()},
         {"sigmoid at midpoint", [](Params& p) { p.type = FormulaType::Sigmoid; }, 50, 50},
-        {"step function first step", [](Params& p) { p.type = FormulaType::StepFunction;
-                                                     p.initialValue = 10; p.X1 = 5; p.X2 = 3; },
+        {"step function first step",
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.initialValue = 10;
+             p.X1 = 5;
+             p.X2 = 3;
+         },
          3, 10},
-        {"step function second step", [](Params& p) { p.type = FormulaType::StepFunction;
-                                                      p.initialValue = 10; p.X1 = 5; p.X2 = 3; },
+        {"step function second step",
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.initialValue = 10;
+             p.X1 = 5;
+             p.X2 = 3;
+         },
          4, 15},
-        {"step function floors below zero", [](Params& p) { p.type = FormulaType::StepFunction;
-                                                            p.initialValue = 10; p.X1 = 5;
-                                                            p.X2 = 3; }, 0, 5},
+        {"step function floors below zero",
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.initialValue = 10;
+             p.X1 = 5;
+             p.X2 = 3;
+         },
+         0, 5},
         // (1 - 1) / 0 is NaN, which converts to 0 steps
         {"step function zero width at level 1",
-         [](Params& p) { p.type = FormulaType::StepFunction; p.initialValue = 10; p.X1 = 1; },
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.initialValue = 10;
+             p.X1 = 1;
+         },
          1, 10},
         // (2 - 1) / 0 is +infinity, which converts to the lowest integer
-        {"step function zero width above", [](Params& p) { p.type = FormulaType::StepFunction;
-                                                           p.X1 = 1; }, 2, -2147483648.0f},
-        {"power law", [](Params& p) { p.type = FormulaType::PowerLaw; p.initialValue = 2;
-                                      p.X1 = 3; }, 3, 54},
+        {"step function zero width above",
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.X1 = 1;
+         },
+         2, -2147483648.0f},
+        {"power law",
+         [](Params& p) {
+             p.type = FormulaType::PowerLaw;
+             p.initialValue = 2;
+             p.X1 = 3;
+         },
+         3, 54},
         {"set of values first entry", [](Params& p) { Rows(p, &kRows, 1); }, 1, 1},
         {"set of values past the row", [](Params& p) { Rows(p, &kRows, 1); }, 9, 3},
         {"set of values second row", [](Params& p) { Rows(p, &kRows, 2); }, 2, 20},
@@ -180,18 +250,21 @@ TEST(FormulaCalculator, ValueFormulas) {
         {"set of values no list", [](Params& p) { Rows(p, nullptr, 1); }, 1, 0},
         {"set of values no rows", [](Params& p) { Rows(p, &kNoRows, 1); }, 1, 0},
         {"set of values empty row", [](Params& p) { Rows(p, &kEmptyRow, 1); }, 1, 0},
-        {"unknown formula", [](Params& p) { p.type = static_cast<FormulaType>(11);
-                                            p.initialValue = 9; }, 3, 0},
-        {"custom negative level is level 0",
-         [](Params& p) { Custom(p, C::HP, 7); }, -2, 7, kOutOfRange},
+        {"unknown formula",
+         [](Params& p) {
+             p.type = static_cast<FormulaType>(11);
+             p.initialValue = 9;
+         },
+         3, 0},
+        {"custom negative level is level 0", [](Params& p) { Custom(p, C::HP, 7); }, -2, 7,
+         kOutOfRange},
     };
     Check(cases, Value);
 }
 
 TEST(FormulaCalculator, CustomValueCurves) {
     using C = FormulaTypeCustom;
-    auto curve = [](C c, float initialValue = 0, int maxlvl = 1000, float add = 0,
-                    float tier = 0) {
+    auto curve = [](C c, float initialValue = 0, int maxlvl = 1000, float add = 0, float tier = 0) {
         return [=](Params& p) {
             Custom(p, c, initialValue);
             p.maxlvl = maxlvl;
@@ -224,7 +297,7 @@ TEST(FormulaCalculator, CustomValueCurves) {
         {"energy third band", curve(C::Energy, 5), 51, 357},
         {"durability level 1", curve(C::Durability, 10), 1, 10},
         {"durability level 8", curve(C::Durability, 10), 8, 25},
-        {"durability rounds half to even", curve(C::Durability, 3), 2, 4},  // 4.5
+        {"durability rounds half to even", curve(C::Durability, 3), 2, 4},     // 4.5
         {"durability rounds half to even up", curve(C::Durability, 5), 2, 8},  // 7.5
         {"critical chance", curve(C::CriticalChance, 10), 4, 12},
         {"critical chance capped", curve(C::CriticalChance, 10), 200, 50},
@@ -246,20 +319,19 @@ TEST(FormulaCalculator, CustomValueCurves) {
         {"capacity tier 4", curve(C::Farm_Chip_1_Capacity, 0, 1000, 0, 4), 1, 768000},
         {"capacity other tier", curve(C::Farm_Chip_1_Capacity, 0, 1000, 0, 9), 1, 6144000},
         // 32-bit integer arithmetic wraps: 2048000 x 1100 + 4096000
-        {"capacity wraps", curve(C::Farm_Chip_1_Capacity, 0, 10000, 0, 9), 1100,
-         -2038071296.0f},
+        {"capacity wraps", curve(C::Farm_Chip_1_Capacity, 0, 10000, 0, 9), 1100, -2038071296.0f},
     };
     Check(cases, Value);
 }
 
 TEST(FormulaCalculator, CustomValueTakesNegativeLevelsWhenCalledDirectly) {
     engine::LogCapture log;
-    EXPECT_EQ(FormulaCalculator::CalculateValueCustom(FormulaTypeCustom::Farm_Chip_1_Income, -1,
-                                                      10, 0, 0, 0, 1),
+    EXPECT_EQ(FormulaCalculator::CalculateValueCustom(FormulaTypeCustom::Farm_Chip_1_Income, -1, 10,
+                                                      0, 0, 0, 1),
               0);
-    EXPECT_EQ(FormulaCalculator::CalculateValueCustom(FormulaTypeCustom::MoveSpeed, -1, 10, 3, 0,
-                                                      0, 0),
-              1);
+    EXPECT_EQ(
+        FormulaCalculator::CalculateValueCustom(FormulaTypeCustom::MoveSpeed, -1, 10, 3, 0, 0, 0),
+        1);
 }
 
 void FirstLevels(Params& p) {
@@ -290,9 +362,17 @@ TEST(FormulaCalculator, CostFormulas) {
         };
     };
     const std::vector<Case> cases = {
-        {"additioner first level", [](Params& p) { p.initialValue = 100; p.additioner = 50; },
+        {"additioner first level",
+         [](Params& p) {
+             p.initialValue = 100;
+             p.additioner = 50;
+         },
          1, 100},
-        {"additioner second level", [](Params& p) { p.initialValue = 100; p.additioner = 50; },
+        {"additioner second level",
+         [](Params& p) {
+             p.initialValue = 100;
+             p.additioner = 50;
+         },
          2, 150},
         {"multiplier level 1", multiplier(5), 1, 100},
         {"multiplier level 3", multiplier(5), 3, 400},
@@ -302,31 +382,82 @@ TEST(FormulaCalculator, CostFormulas) {
         {"first levels level 1", FirstLevels, 1, 100},
         {"first levels level 3", FirstLevels, 3, 600},
         {"first levels level 5", FirstLevels, 5, 2400},
-        {"first levels ignored when off", [](Params& p) { FirstLevels(p); p.nonLinear = false; },
+        {"first levels ignored when off",
+         [](Params& p) {
+             FirstLevels(p);
+             p.nonLinear = false;
+         },
          3, 28},
         {"first levels not used at level 0", FirstLevels, 0, 3.5f},
-        {"first levels empty", [](Params& p) { FirstLevels(p); p.firstLevels.clear(); }, 3, 28},
+        {"first levels empty",
+         [](Params& p) {
+             FirstLevels(p);
+             p.firstLevels.clear();
+         },
+         3, 28},
         {"polynomial is not rounded",
-         [](Params& p) { p.type = FormulaType::Polynomial; p.X1 = 2.1f; }, 1, 2.1f},
-        {"exponential", [](Params& p) { p.type = FormulaType::Exponential; p.A = 3; p.X1 = 2; },
+         [](Params& p) {
+             p.type = FormulaType::Polynomial;
+             p.X1 = 2.1f;
+         },
+         1, 2.1f},
+        {"exponential",
+         [](Params& p) {
+             p.type = FormulaType::Exponential;
+             p.A = 3;
+             p.X1 = 2;
+         },
          4, 48},
         {"black market integer tier 2",
-         [](Params& p) { p.type = FormulaType::BlackMarket; p.tier = 2.5f; }, 0, 2},
-        {"black market other tier", [](Params& p) { p.type = FormulaType::BlackMarket;
-                                                    p.tier = 6; }, 0, 50},
-        {"logarithmic", [](Params& p) { p.type = FormulaType::Logarithmic; p.initialValue = 5;
-                                        p.A = 2; p.logBase = 2; }, 8, 11},
-        {"sigmoid", [](Params& p) { p.type = FormulaType::Sigmoid; p.maxValue = 1000; }, 50,
-         500},
-        {"step function", [](Params& p) { p.type = FormulaType::StepFunction;
-                                          p.initialValue = 10; p.X1 = 5; p.X2 = 3; }, 7, 20},
-        {"power law", [](Params& p) { p.type = FormulaType::PowerLaw; p.initialValue = 2;
-                                      p.X1 = 3; }, 3, 54},
+         [](Params& p) {
+             p.type = FormulaType::BlackMarket;
+             p.tier = 2.5f;
+         },
+         0, 2},
+        {"black market other tier",
+         [](Params& p) {
+             p.type = FormulaType::BlackMarket;
+             p.tier = 6;
+         },
+         0, 50},
+        {"logarithmic",
+         [](Params& p) {
+             p.type = FormulaType::Logarithmic;
+             p.initialValue = 5;
+             p.A = 2;
+             p.logBase = 2;
+         },
+         8, 11},
+        {"sigmoid",
+         [](Params& p) {
+             p.type = FormulaType::Sigmoid;
+             p.maxValue = 1000;
+         },
+         50, 500},
+        {"step function",
+         [](Params& p) {
+             p.type = FormulaType::StepFunction;
+             p.initialValue = 10;
+             p.X1 = 5;
+             p.X2 = 3;
+         },
+         7, 20},
+        {"power law",
+         [](Params& p) {
+             p.type = FormulaType::PowerLaw;
+             p.initialValue = 2;
+             p.X1 = 3;
+         },
+         3, 54},
         {"set of values integer tier", [](Params& p) { Rows(p, &kRows, 2); }, 3, 30},
         {"set of values tier past the rows", [](Params& p) { Rows(p, &kRows, 5); }, 1, 10},
         {"set of values tier 0", [](Params& p) { Rows(p, &kRows, 0); }, 1, 1},
-        {"unknown formula", [](Params& p) { p.type = static_cast<FormulaType>(-1);
-                                            p.initialValue = 9; }, 3, 0},
+        {"unknown formula",
+         [](Params& p) {
+             p.type = static_cast<FormulaType>(-1);
+             p.initialValue = 9;
+         },
+         3, 0},
         {"energy", curve(C::Energy, 10), 3, 10.0f * std::pow(1.2f, 2.0f)},
         {"durability", curve(C::Durability, 10), 3, 10.0f * std::pow(1.3f, 2.0f)},
         {"critical chance", curve(C::CriticalChance, 10), 0, 15},
@@ -368,15 +499,15 @@ Params LinearCost() {
 float TotalCost(const Params& p, int start, int target) {
     return FormulaCalculator::CalculateTotalCostToLevel(
         p.type, p.custom, start, target, p.maxlvl, p.nonLinear, &p.firstLevels, p.initialValue,
-        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel,
-        static_cast<int>(p.tier), p.logBase, p.midpoint, p.steepness, p.maxValue);
+        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel, static_cast<int>(p.tier),
+        p.logBase, p.midpoint, p.steepness, p.maxValue);
 }
 
 int MaxLevel(const Params& p, int current, float budget) {
     return FormulaCalculator::CalculateMaxLevelForBudget(
         p.type, p.custom, current, p.maxlvl, budget, p.nonLinear, &p.firstLevels, p.initialValue,
-        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel,
-        static_cast<int>(p.tier), p.logBase, p.midpoint, p.steepness, p.maxValue);
+        p.multiplier, p.additioner, p.X3, p.X2, p.X1, p.A, p.defaultLevel, static_cast<int>(p.tier),
+        p.logBase, p.midpoint, p.steepness, p.maxValue);
 }
 
 TEST(FormulaCalculator, TotalCostAddsTheLevelsAbove) {
@@ -414,11 +545,11 @@ TEST(FormulaCalculator, MaxLevelForBudgetStopsAtANaNCost) {
 float Roi(const Params& value, const Params& cost, int level) {
     return FormulaCalculator::CalculateROI(
         value.type, cost.type, value.custom, cost.custom, level, value.maxlvl, cost.nonLinear,
-        &cost.firstLevels, value.initialValue, cost.initialValue, value.multiplier,
-        cost.multiplier, value.additioner, cost.additioner, value.X3, value.X2, value.X1, value.A,
-        cost.X3, cost.X2, cost.X1, cost.A, value.defaultLevel, static_cast<int>(value.tier),
-        value.logBase, cost.logBase, value.midpoint, cost.midpoint, value.steepness,
-        cost.steepness, value.maxValue, cost.maxValue);
+        &cost.firstLevels, value.initialValue, cost.initialValue, value.multiplier, cost.multiplier,
+        value.additioner, cost.additioner, value.X3, value.X2, value.X1, value.A, cost.X3, cost.X2,
+        cost.X1, cost.A, value.defaultLevel, static_cast<int>(value.tier), value.logBase,
+        cost.logBase, value.midpoint, cost.midpoint, value.steepness, cost.steepness,
+        value.maxValue, cost.maxValue);
 }
 
 TEST(FormulaCalculator, ReturnOnInvestmentOfTheNextLevel) {

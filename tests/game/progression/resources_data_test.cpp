@@ -46,7 +46,8 @@ TEST_F(ResourcesDataTest, AvailabilityAndMissingAmounts) {
 
     data.SetAmount(ResourceType::Bill, 5);
     EXPECT_TRUE(data.CheckMultipleResourcesAvailable({}));
-    EXPECT_TRUE(data.CheckMultipleResourcesAvailable({{ResourceType::Bill, 5}, {ResourceType::Gems, 12}}));
+    EXPECT_TRUE(
+        data.CheckMultipleResourcesAvailable({{ResourceType::Bill, 5}, {ResourceType::Gems, 12}}));
     EXPECT_FALSE(data.CheckMultipleResourcesAvailable(
         {{ResourceType::Bill, 5}, {ResourceType::XP, 1}, {ResourceType::Gems, 1}}));
 }
@@ -85,8 +86,7 @@ TEST_F(ResourcesDataTest, DefinitionFieldsAndWorldObjects) {
     EXPECT_FALSE(data.HasResourceObject(ResourceType::Bill));
     EXPECT_EQ(log.CountContaining("No world object"), 0);
     EXPECT_EQ(data.GetResourceObject(ResourceType::Bill), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No world object found for the resource Bill"),
-              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No world object found for the resource Bill"), 1);
 }
 
 }  // namespace

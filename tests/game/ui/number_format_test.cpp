@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-
 namespace {
 
 TEST(NumberFormat, FixedPointRoundsTheExactValueWithTiesToEven) {
@@ -30,10 +29,10 @@ TEST(NumberFormat, DigitPatterns) {
         const char* expected;
     };
     const Case cases[] = {
-        {5, "00", "05"},          {-5, "00", "-05"},      {123, "00", "123"},
-        {1.0, "0.#", "1"},        {1.04, "0.#", "1"},     {1.06, "0.#", "1.1"},
-        {2.5, "0.00", "2.50"},    {0.5, "#.#", ".5"},     {12.3456, "0.0#", "12.35"},
-        {12.3, "0.0#", "12.3"},   {1.5, "0.#k", "1.5k"},  {42, "x 0", "x 42"},
+        {5, "00", "05"},        {-5, "00", "-05"},     {123, "00", "123"},
+        {1.0, "0.#", "1"},      {1.04, "0.#", "1"},    {1.06, "0.#", "1.1"},
+        {2.5, "0.00", "2.50"},  {0.5, "#.#", ".5"},    {12.3456, "0.0#", "12.35"},
+        {12.3, "0.0#", "12.3"}, {1.5, "0.#k", "1.5k"}, {42, "x 0", "x 42"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.format;
