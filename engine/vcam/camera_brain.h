@@ -6,8 +6,8 @@
 // outgoing camera keeps moving during the blend while it stays enabled. Impulses from every
 // ImpulseSource are added on top of the result.
 //
-// Blends and impulses run on game time, or on unscaled time with ignoreTimeScale. Pausing the
-// game does not touch the time scale, so blends run on while the game is paused.
+// Blends run on game time, or on unscaled time with ignoreTimeScale; each impulse keeps the
+// clock its source chose. With no virtual camera enabled the camera keeps its last picture.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
