@@ -40,7 +40,9 @@ private:
     size_t pos_ = 0;
 };
 
-LoadError Bad(std::string what) { return LoadError{"not a save stream: " + what, {}}; }
+LoadError Bad(std::string what) {
+    return LoadError{"not a save stream: " + what, {}};
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Result<std::string, LoadError> DecodeRootString(const std::vector<uint8_t>& byte
     uint8_t record = 0;
     int32_t rootId = 0, headerId = 0, major = 0, minor = 0;
     if (!c.Byte(record)) return Bad("empty");
-    if (record != kHeader) return Bad(fmt::format("starts with record type {}, not a header", record));
+    if (record != kHeader)
+        return Bad(fmt::format("starts with record type {}, not a header", record));
     if (!c.Int32(rootId) || !c.Int32(headerId) || !c.Int32(major) || !c.Int32(minor))
         return Bad("truncated header");
     if (major != 1 || minor != 0) return Bad(fmt::format("version {}.{}", major, minor));

@@ -15,7 +15,9 @@ PublisherKit::PublisherKit(Engine& engine) : engine_(engine) {
     });
 }
 
-PublisherKit::~PublisherKit() { engine_.RemoveHook(hook_); }
+PublisherKit::~PublisherKit() {
+    engine_.RemoveHook(hook_);
+}
 
 void PublisherKit::AddReadyHandler(std::function<void()> handler) {
     handlers_.push_back(std::move(handler));

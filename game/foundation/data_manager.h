@@ -29,5 +29,6 @@ private:
     static inline ResourcesData* resourceData = nullptr;
     static inline PowerData* powerData = nullptr;
     static inline ItemsData* itemsData = nullptr;
-    static inline WeaponData* WeaponData_ = nullptr;  // named `WeaponData`, which the type takes here
+    static inline WeaponData* WeaponData_ =
+        nullptr;  // named `WeaponData`, which the type takes here
 };

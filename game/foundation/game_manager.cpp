@@ -4,12 +4,18 @@
 
 std::string_view GameStatesName(GameStates state) {
     switch (state) {
-        case GameStates::Idle: return "Idle";
-        case GameStates::Playing: return "Playing";
-        case GameStates::Paused: return "Paused";
-        case GameStates::GameOver: return "GameOver";
-        case GameStates::GameComplete: return "GameComplete";
-        case GameStates::Reward: return "Reward";
+        case GameStates::Idle:
+            return "Idle";
+        case GameStates::Playing:
+            return "Playing";
+        case GameStates::Paused:
+            return "Paused";
+        case GameStates::GameOver:
+            return "GameOver";
+        case GameStates::GameComplete:
+            return "GameComplete";
+        case GameStates::Reward:
+            return "Reward";
     }
     return "Unknown";
 }
@@ -37,7 +43,9 @@ void GameManager::LevelFailed() {
     OnLevelFailed.Raise();
 }
 
-void GameManager::LoadLevel() { OnLevelLoaded.Raise(); }
+void GameManager::LoadLevel() {
+    OnLevelLoaded.Raise();
+}
 
 void GameManager::PauseTheGame() {
     isGamePause = true;
@@ -52,7 +60,9 @@ void GameManager::ResumeTheGame() {
     OnLevelResume.Raise();
 }
 
-void GameManager::ReloadGame() { SetGameState(initGameState); }
+void GameManager::ReloadGame() {
+    SetGameState(initGameState);
+}
 
 void GameManager::OnAwakeEvent() {
     engine::Time::SetTargetFrameRate(60);

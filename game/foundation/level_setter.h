@@ -14,7 +14,8 @@ public:
     // Shape -> name of a registered object template.
     ::BlockReferences BlockReferences;
 
-    static engine::Result<LevelSetter, engine::LoadError> Load(const std::string& path = kAssetPath);
+    static engine::Result<LevelSetter, engine::LoadError> Load(
+        const std::string& path = kAssetPath);
 };
 
 template <>

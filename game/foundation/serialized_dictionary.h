@@ -2,7 +2,9 @@
 // A map that authored data stores as two parallel lists. The map keeps
 // insertion order (as enumeration order); the lists only carry the contents
 // through storing and loading.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
@@ -17,11 +19,27 @@ template <class K>
 struct KeyHash {
     size_t operator()(const K& k) const {
         if constexpr (std::is_enum_v<K>) {
-            return std::hash<std::underlying_type_t<K>>{}(static_cast<std::underlying_type_t<K>>(k));
+            return std::hash<std::underlying_type_t<K>>{}(
+                static_cast<std::underlying_type_t<K>>(k));
         } else if constexpr (std::is_pointer_v<K>) {
             return std::hash<const void*>{}(k);
+        } else if constexpr (requires { k.handle(); }) {
+            return std::hash<uint64_t>{}((uint64_t(k.handle().index) << 32) |
+                                         k.handle().generation);
         } else {
             return std::hash<K>{}(k);
+        }
+    }
+};
+
+// Object references are keyed by identity, so entries of freed objects stay distinct.
+template <class K>
+struct KeyEqual {
+    bool operator()(const K& a, const K& b) const {
+        if constexpr (requires { a.handle(); }) {
+            return a.handle() == b.handle();
+        } else {
+            return a == b;
         }
     }
 };
@@ -112,5 +130,5 @@ public:
 
 private:
     std::vector<value_type> entries_;
-    std::unordered_map<TKey, size_t, detail::KeyHash<TKey>> index_;
+    std::unordered_map<TKey, size_t, detail::KeyHash<TKey>, detail::KeyEqual<TKey>> index_;
 };

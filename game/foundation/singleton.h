@@ -38,7 +38,8 @@ public:
                                      "' is null, returning.");
                 return nullptr;
             }
-            engine::GameObject* go = engine::GameObject::Create("[Singleton] " + engine::TypeName<T>());
+            engine::GameObject* go =
+                engine::GameObject::Create("[Singleton] " + engine::TypeName<T>());
             s_Instance = go->AddComponent<T>();  // its Awake registers it too
             engine::Log::Info("[Singleton] An instance of '" + engine::TypeName<T>() +
                               "' was created: " + go->ToString());
@@ -122,7 +123,8 @@ public:
             }
         } else {
             engine::Log::Error("[SingletonDataAsset] Something is wrong. Can't find the object - " +
-                               engine::FullTypeName<T>() + ". Make sure it's on the Resources folder.");
+                               engine::FullTypeName<T>() +
+                               ". Make sure it's on the Resources folder.");
         }
         return s_Instance.get();
     }
