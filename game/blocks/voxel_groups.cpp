@@ -104,6 +104,14 @@ void VoxelGroupFinder::Flood(const VoxelOccupancy& occ, int start) {
 }
 
 int VoxelGroupFinder::FindGroups(const VoxelOccupancy& occ, int minGroupSize) {
+    return Label(occ, minGroupSize, true);
+}
+
+int VoxelGroupFinder::CountGroups(const VoxelOccupancy& occ, int minGroupSize) {
+    return Label(occ, minGroupSize, false);
+}
+
+int VoxelGroupFinder::Label(const VoxelOccupancy& occ, int minGroupSize, bool listSplitGroups) {
     const int n = occ.resolution();
     splitCells_.clear();
     splitStarts_.assign(1, 0);
@@ -125,7 +133,7 @@ int VoxelGroupFinder::FindGroups(const VoxelOccupancy& occ, int minGroupSize) {
     bool stampReady = false;
     for (int i = 0; i < runCount; ++i) {
         if (parent_[i] != i || size_[i] < minGroupSize) continue;
-        if (groups++ == 0) continue;  // the first group stays where it is
+        if (groups++ == 0 || !listSplitGroups) continue;  // the first group stays where it is
         if (!stampReady) {
             NextStamp(static_cast<size_t>(occ.cellCount()));
             stampReady = true;

@@ -22,6 +22,8 @@ class VoxelGroupFinder {
 public:
     // Returns the number of groups with at least minGroupSize cells.
     int FindGroups(const VoxelOccupancy& occ, int minGroupSize);
+    // The same count without listing the groups to split off.
+    int CountGroups(const VoxelOccupancy& occ, int minGroupSize);
     // After FindGroups: groups 1 .. count-1 (group 0 stays), each in flood-fill order.
     int splitGroupCount() const { return static_cast<int>(splitStarts_.size()) - 1; }
     std::span<const int> SplitGroup(int i) const {
@@ -44,6 +46,7 @@ private:
     void Unite(int a, int b);
     void NextStamp(size_t cells);
     void Flood(const VoxelOccupancy& occ, int start);
+    int Label(const VoxelOccupancy& occ, int minGroupSize, bool listSplitGroups);
 
     std::vector<Run> runs_;
     std::vector<int> rowFirstRun_;
