@@ -6,6 +6,7 @@
 //   DoMove(t, {0, 2, 0}, 0.5f).SetEase(Ease::InOutSine).SetDelay(0.1f).OnComplete(done);
 // Every tween starts from the value its target has when it starts (after its delay).
 // A tween created during a frame's update first advances in the next frame.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +30,7 @@ struct TweenTarget {
     Handle id;
 
     TweenTarget() = default;
+    TweenTarget(std::nullptr_t) {}
     TweenTarget(const Object& object) : id(object.handle()) {}
     TweenTarget(const Object* object) : id(object ? object->handle() : Handle{}) {}
     TweenTarget(const Transform& transform);

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ TEST_F(AnimatorSystemTest, TriggerFromUpdateIsTakenInTheSameFrame) {
 }
 
 TEST_F(AnimatorSystemTest, TweensStartedByAnEventMoveFromTheNextFrame) {
+    engine.Service<TweenManager>();  // already running, as in a game
     Frame();
     animator->BindEvent("Release", [&] { DoMove(go->transform(), {1, 0, 0}, 0.5f); });
     thrower->fire = true;

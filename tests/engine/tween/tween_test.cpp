@@ -214,7 +214,7 @@ TEST_F(TweenTest, HandleOutlivesItsEngine) {
 TEST_F(TweenTest, KillWithoutTargetTouchesNothing) {
     Fill(1, 1.0f);
     Tween::DelayedCall(1, [] {});
-    EXPECT_EQ(KillTweens(TweenTarget{}), 0);
+    EXPECT_EQ(KillTweens(nullptr), 0);
     EXPECT_EQ(ActiveTweenCount(), 2);
 }
 
