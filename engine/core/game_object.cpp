@@ -62,7 +62,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         // Enter parent-first.
         activeInHierarchy_ = true;
         ActivateComponents();
-        if (transform_.childCount() == 0) return;
+        if (transform_.childCount() == 0 || pendingDestroy_) return;
         std::vector<Ref<GameObject>> children;
         children.reserve(transform_.childCount());
         for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
@@ -95,12 +95,13 @@ void GameObject::ActivateComponents() {
     // Index loop: Awake may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyed_ || !activeInHierarchy_) continue;
+        // An object destroyed during its own activation wakes nothing further.
+        if (c->destroyed_ || !activeInHierarchy_ || pendingDestroy_) continue;
         if (!c->awake_) {
             c->awake_ = true;
             c->Awake();
         }
-        if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_) {
+        if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_ && !pendingDestroy_) {
             c->on_ = true;
             c->OnEnable();
             Scene::Current().QueueStart(c);
@@ -133,10 +134,10 @@ void GameObject::Attach(std::unique_ptr<Component> c,
     components_.push_back(std::move(c));
     Scene::Current().Register(raw);
     if (configure) configure(*raw);
-    if (!activeInHierarchy_ || destroying_) return;
+    if (!activeInHierarchy_ || destroying_ || pendingDestroy_) return;
     raw->awake_ = true;
     raw->Awake();
-    if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_) {
+    if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_ && !pendingDestroy_) {
         raw->on_ = true;
         raw->OnEnable();
         Scene::Current().QueueStart(raw);
