@@ -2,10 +2,12 @@
 // The block definitions, in progression order, and their stored unlock and selection flags.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/resources.h"
 #include "engine/io/result.h"
 #include "game/progression/item_type.h"
 #include "game/progression/resource_type.h"
@@ -89,4 +91,10 @@ public:
     eSounds GetSoundFx(ItemType itemType) const;
     const engine::ObjectTemplate* GetResourceObject(ItemType itemType) const;
     bool HasResourceObject(ItemType itemType) const;
+};
+
+// The shipped asset for engine::Resources; a broken file is logged and gives none.
+template <>
+struct engine::ResourceLoader<ItemsData> {
+    static std::vector<std::shared_ptr<ItemsData>> LoadAll();
 };

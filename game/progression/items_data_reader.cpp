@@ -1,5 +1,6 @@
 // Reading ItemsData.json.
 #include "engine/io/json_asset.h"
+#include "game/foundation/data_asset.h"
 #include "game/progression/definition_reading.h"
 #include "game/progression/items_data.h"
 
@@ -52,4 +53,8 @@ ItemsData ReadItemsData(engine::JsonReader& r) {
 
 engine::Result<ItemsData, engine::LoadError> ItemsData::Load(const std::string& path) {
     return engine::LoadJsonAsset(path, ReadItemsData);
+}
+
+std::vector<std::shared_ptr<ItemsData>> engine::ResourceLoader<ItemsData>::LoadAll() {
+    return LoadedOrLogged(ItemsData::Load());
 }

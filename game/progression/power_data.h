@@ -1,7 +1,9 @@
 #pragma once
 // The upgrade screen's data: its title and icon, and the player's upgrade set.
+#include <memory>
 #include <string>
 
+#include "engine/core/resources.h"
 #include "engine/io/result.h"
 #include "game/progression/power_upgrade_data.h"
 
@@ -20,4 +22,10 @@ public:
     // Authoring command: makes each property's present value its starting value and stores
     // level 0 for it.
     void ResetAllLevels();
+};
+
+// The shipped asset for engine::Resources; a broken file is logged and gives none.
+template <>
+struct engine::ResourceLoader<PowerData> {
+    static std::vector<std::shared_ptr<PowerData>> LoadAll();
 };

@@ -1,5 +1,6 @@
 // Reading PowerData.json.
 #include "engine/io/json_asset.h"
+#include "game/foundation/data_asset.h"
 #include "game/progression/definition_reading.h"
 #include "game/progression/power_data.h"
 #include "game/progression/upgrade_property_reader.h"
@@ -46,4 +47,8 @@ PowerData ReadPowerData(engine::JsonReader& r) {
 
 engine::Result<PowerData, engine::LoadError> PowerData::Load(const std::string& path) {
     return engine::LoadJsonAsset(path, ReadPowerData);
+}
+
+std::vector<std::shared_ptr<PowerData>> engine::ResourceLoader<PowerData>::LoadAll() {
+    return LoadedOrLogged(PowerData::Load());
 }

@@ -2,10 +2,12 @@
 // The four resources' definitions and their stored balances. ResourcesManager is the run-time
 // front that announces changes; this asset only keeps the balances.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/resources.h"
 #include "engine/io/result.h"
 #include "game/progression/resource_type.h"
 #include "game/services/e_sounds.h"
@@ -65,4 +67,10 @@ public:
 
 private:
     const ResourcesTypes* Find(ResourceType type) const;
+};
+
+// The shipped asset for engine::Resources; a broken file is logged and gives none.
+template <>
+struct engine::ResourceLoader<ResourcesData> {
+    static std::vector<std::shared_ptr<ResourcesData>> LoadAll();
 };

@@ -1,5 +1,6 @@
 // Reading ResourcesData.json.
 #include "engine/io/json_asset.h"
+#include "game/foundation/data_asset.h"
 #include "game/progression/definition_reading.h"
 #include "game/progression/resources_data.h"
 
@@ -31,4 +32,8 @@ ResourcesData ReadResourcesData(engine::JsonReader& r) {
 
 engine::Result<ResourcesData, engine::LoadError> ResourcesData::Load(const std::string& path) {
     return engine::LoadJsonAsset(path, ReadResourcesData);
+}
+
+std::vector<std::shared_ptr<ResourcesData>> engine::ResourceLoader<ResourcesData>::LoadAll() {
+    return LoadedOrLogged(ResourcesData::Load());
 }

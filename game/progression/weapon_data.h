@@ -2,10 +2,12 @@
 // The weapon definitions, the copies the player owns of each, and which one is selected.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/resources.h"
 #include "engine/io/result.h"
 #include "game/progression/e_weapon_type.h"
 #include "game/progression/resource_type.h"
@@ -89,4 +91,10 @@ public:
     std::string GetItemDescription(eWeaponType itemType) const;
     bool HasItemDescription(eWeaponType itemType) const;
     eSounds GetSoundFx(eWeaponType itemType) const;
+};
+
+// The shipped asset for engine::Resources; a broken file is logged and gives none.
+template <>
+struct engine::ResourceLoader<WeaponData> {
+    static std::vector<std::shared_ptr<WeaponData>> LoadAll();
 };

@@ -1,5 +1,6 @@
 // Reading WeaponData.json.
 #include "engine/io/json_asset.h"
+#include "game/foundation/data_asset.h"
 #include "game/progression/definition_reading.h"
 #include "game/progression/upgrade_property_reader.h"
 #include "game/progression/weapon_data.h"
@@ -45,4 +46,8 @@ WeaponData ReadWeaponData(engine::JsonReader& r) {
 
 engine::Result<WeaponData, engine::LoadError> WeaponData::Load(const std::string& path) {
     return engine::LoadJsonAsset(path, ReadWeaponData);
+}
+
+std::vector<std::shared_ptr<WeaponData>> engine::ResourceLoader<WeaponData>::LoadAll() {
+    return LoadedOrLogged(WeaponData::Load());
 }

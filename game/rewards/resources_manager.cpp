@@ -113,7 +113,7 @@ void ResourcesManager::CurrencyChange(ResourceType type) {
     if (!OnCurrencyChange.Empty()) OnCurrencyChange.Raise(type);
 }
 
-engine::GameObject* ResourcesManager::GetResourceUITargetTransform(
+engine::ui::RectTransform* ResourcesManager::GetResourceUITargetTransform(
     ResourceType resourcesType) const {
     for (const RectResourcePos& entry : resourceRectPos) {
         if (entry.type == resourcesType) return entry.Transform.get();

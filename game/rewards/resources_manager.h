@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/singleton.h"
 #include "game/progression/resources_data.h"
 
-// Where a resource's counter sits on screen (the rectangle's scene object).
+// Where a resource's counter sits on screen.
 struct RectResourcePos {
     ResourceType type = ResourceType::Bill;
-    engine::Ref<engine::GameObject> Transform;
+    engine::Ref<engine::ui::RectTransform> Transform;
 };
 
 class ResourcesManager : public Singleton<ResourcesManager> {
@@ -26,7 +26,7 @@ public:
 
     // Editor-authored counter positions.
     std::vector<RectResourcePos> resourceRectPos;
-    engine::Ref<engine::GameObject> defaultRectPos;
+    engine::Ref<engine::ui::RectTransform> defaultRectPos;
 
     // Marks the kind as earned once, adds `amount` (any sign), announces.
     static void AddResources(ResourceType resourcesType, float amount);
@@ -48,8 +48,8 @@ public:
     static void UpdateText(ResourceType resourcesType);
     static void CurrencyChange(ResourceType type);
 
-    // The scene object of the first counter position of the kind, or defaultRectPos's.
-    engine::GameObject* GetResourceUITargetTransform(ResourceType resourcesType) const;
+    // The first counter position of the kind, or defaultRectPos; null once that is destroyed.
+    engine::ui::RectTransform* GetResourceUITargetTransform(ResourceType resourcesType) const;
 
     // The stored first-earned marker of a kind: "resourceUnlocked" + its enumerator name.
     static std::string UnlockedKey(ResourceType type);

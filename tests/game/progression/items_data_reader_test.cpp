@@ -97,3 +97,11 @@ TEST_F(ItemsDataReader, BrokenCopiesNameTheFileAndTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemsDataReader, TheResourcesFolderGivesTheShippedAsset) {
+    EXPECT_EQ(engine::ResourceLoader<ItemsData>::LoadAll().size(), 1u);
+}
+
+}  // namespace

@@ -122,3 +122,11 @@ TEST_F(PowerDataReader, BrokenCopiesNameTheFileAndTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PowerDataReader, TheResourcesFolderGivesTheShippedAsset) {
+    EXPECT_EQ(engine::ResourceLoader<PowerData>::LoadAll().size(), 1u);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 #include "engine/io/paths.h"
 #include "game/progression/resources_data.h"
 #include "tests/game/progression/broken_copy.h"
@@ -58,6 +60,23 @@ TEST(ResourcesDataReader, BrokenCopiesNameTheFileAndTheField) {
              {"Ressources[0].AddBtn", "missing"}},
         },
         [](const std::string& path) { return ResourcesData::Load(path); });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourcesDataReader, TheResourcesFolderGivesTheAssetOrLogsWhyNot) {
+    engine::Log::SetEcho(false);
+    engine::LogCapture log;
+    engine::Paths::SetAssetRoot(std::string(CLEAVE_SOURCE_DIR) + "/assets");
+    EXPECT_EQ(engine::ResourceLoader<ResourcesData>::LoadAll().size(), 1u);
+    engine::testing::ScratchDir empty;
+    engine::Paths::SetAssetRoot(empty.Path());
+    EXPECT_TRUE(engine::ResourceLoader<ResourcesData>::LoadAll().empty());
+    EXPECT_EQ(log.CountContaining("ResourcesData.json"), 1);
+    engine::Paths::ResetAssetRoot();
+    engine::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -88,3 +88,11 @@ TEST_F(WeaponDataReader, BrokenCopiesNameTheFileAndTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeaponDataReader, TheResourcesFolderGivesTheShippedAsset) {
+    EXPECT_EQ(engine::ResourceLoader<WeaponData>::LoadAll().size(), 1u);
+}
+
+}  // namespace

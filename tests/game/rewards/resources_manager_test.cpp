@@ -114,9 +114,10 @@ TEST_F(ResourcesManagerTest, CurrencyChangeRaisesWithTheKindOnly) {
 TEST_F(ResourcesManagerTest, CounterPositionIsTheFirstOfItsKindOrTheDefault) {
     auto* managerObject = engine::GameObject::Create("Managers");
     ResourcesManager* manager = managerObject->AddComponent<ResourcesManager>();
-    auto* first = engine::GameObject::Create("GemsCounter");
-    auto* second = engine::GameObject::Create("GemsCounter2");
-    auto* fallback = engine::GameObject::Create("Default");
+    using engine::ui::RectTransform;
+    RectTransform* first = &RectTransform::Ensure(*engine::GameObject::Create("GemsCounter"));
+    RectTransform* second = &RectTransform::Ensure(*engine::GameObject::Create("GemsCounter2"));
+    RectTransform* fallback = &RectTransform::Ensure(*engine::GameObject::Create("Default"));
     manager->resourceRectPos = {{ResourceType::Gems, first}, {ResourceType::Gems, second}};
     manager->defaultRectPos = fallback;
     EXPECT_EQ(manager->GetResourceUITargetTransform(ResourceType::Gems), first);
