@@ -98,6 +98,12 @@ void Polynomial(Params& p) {
     p.X1 = 3;
     p.A = 4;
 }
+void FloatSum(Params& p) {
+    p.type = FormulaType::Polynomial;
+    p.X3 = 1e8f;
+    p.X2 = 1;
+    p.X1 = -1e8f;
+}
 void Custom(Params& p, FormulaTypeCustom curve, float initialValue = 0) {
     p.type = FormulaType::Custom;
     p.custom = curve;
@@ -138,6 +144,8 @@ TEST(FormulaCalculator, ValueFormulas) {
          },
          1, 3},
         {"polynomial negative level is level 0", Polynomial, -4, 4},
+        // 1e8 + 1 is 1e8 in 32-bit floats, so the 1 is lost before -1e8 comes
+        {"polynomial sums in float, left to right", FloatSum, 1, 0},
         {"exponential",
          [](Params& p) {
              p.type = FormulaType::Exponential;
@@ -395,6 +403,7 @@ TEST(FormulaCalculator, CostFormulas) {
              p.firstLevels.clear();
          },
          3, 28},
+        {"polynomial cost sums in float", FloatSum, 1, 0},
         {"polynomial is not rounded",
          [](Params& p) {
              p.type = FormulaType::Polynomial;
@@ -483,6 +492,9 @@ TEST(FormulaCalculator, CostFormulas) {
         {"group attack", curve(C::GroupAttack, 0, 100), 8, 4200000000.0f},
         {"move speed cost is the one-entry table", curve(C::MoveSpeed, 5, 10), 1, 0},
         {"hp cost beyond the one entry", curve(C::HP, 5, 10), 4, 0},
+        {"catching speed cost", curve(C::CathingSpeed, 5, 10), 10, 0},
+        {"cargo cost", curve(C::Cargo, 5, 10), 2, 0},
+        {"catching radius cost level 0", curve(C::CatchingRadius, 5, 10), 0, 5, kOutOfRange},
         {"unknown curve cost level 0", curve(static_cast<C>(99), 5, 10), 0, 5, kOutOfRange},
     };
     Check(cases, Cost);

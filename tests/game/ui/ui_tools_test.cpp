@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/progression/data_functions.h"
 #include "game/ui/custom_maths.h"
 #include "game/ui/number_format.h"
 
@@ -21,6 +22,15 @@ TEST(NumberTexts, WriteEveryShownExample) {
     auto hide = [](int v) { return [v] { return CustomMaths::HideBigNumber(v); }; };
     auto decimal = [](float v) { return [v] { return UITools::ConvertDecimalValue(v); }; };
     auto time = [](float v) { return [v] { return CustomMaths::DisplayTime(v); }; };
+    // the upgrade screen rounds a cost half to even before it shows it
+    auto charged = [](float v) {
+        return [v] {
+            return UITools::ConvertValue(static_cast<float>(DataFunctions::Rounded(v)), "F2", "F0");
+        };
+    };
+    auto round = [](float v, int digits) {
+        return [v, digits] { return NumberFormat::General(CustomMaths::Round(v, digits)); };
+    };
     const Case cases[] = {
         {"cost 999", convert(999), "999"},
         {"cost 999.4", convert(999.4f), "999"},
@@ -31,6 +41,8 @@ TEST(NumberTexts, WriteEveryShownExample) {
         {"cost 10^12", convert(1e12f), "1.00T"},
         {"cost 10^15", convert(1e15f), "1.00Q"},
         {"negative cost", convert(-5000), "-5000"},
+        {"cost 2.5 is shown rounded", charged(2.5f), "2"},
+        {"cost 3.5 is shown rounded", charged(3.5f), "4"},
         {"fraction below 1000", convert(12.5f), "12"},
         {"decimal 3", decimal(3), "3"},
         {"decimal 0.26", decimal(0.26f), "0.3"},
@@ -43,6 +55,9 @@ TEST(NumberTexts, WriteEveryShownExample) {
         {"hide 1 234 567", hide(1234567), "1.23M"},
         {"hide 123 456 789", hide(123456789), "123.5M"},
         {"hide negative", hide(-5000), "-5000"},
+        {"round 2.5", round(2.5f, 0), "2"},
+        {"round 3.5", round(3.5f, 0), "4"},
+        {"round 0.125 to 2 digits", round(0.125f, 2), "0.12"},
         {"round as string", [] { return CustomMaths::RoundAsString(1.25f, 1); }, "1.2"},
         {"round as string pads", [] { return CustomMaths::RoundAsString(3, 2); }, "3.00"},
         {"time 59.9", time(59.9f), "00:59"},
