@@ -10,6 +10,7 @@ struct Options {
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the XDG data directory
+    bool resetData = false;         // empty the store before playing
 };
 
 struct ParseResult {

@@ -1,10 +1,16 @@
 #include "app/program.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/io/paths.h"
+#include "engine/prefs/open_preference_store.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/data_manager.h"
+#include "game/scenes/scenes.h"
 
 namespace app {
 
@@ -22,13 +28,36 @@ long FrameBudget(const Options& o) {
     return frames;
 }
 
+// The store lives as long as the run and is checkpointed when the run ends.
+struct StoreSession {
+    explicit StoreSession(const std::filesystem::path& dir) {
+        engine::PrefsOpenResult opened = engine::OpenPreferenceStore(dir);
+        engine::Prefs::Install(std::move(opened.store));
+    }
+    ~StoreSession() {
+        engine::Prefs::Save();
+        engine::Prefs::Install(nullptr);
+    }
+};
+
 }  // namespace
 
 int Run(const Options& options) {
     try {
+        if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
+        engine::Log::SetFile(engine::Paths::LogFile().string());
+        if (auto problem = scenes::CheckDataAssets()) {
+            std::fprintf(stderr, "cleave: %s\n", problem->c_str());
+            return 2;
+        }
+        StoreSession store(engine::Paths::DataDir());
+        if (options.resetData) DataManager::ResetData();
         if (!options.headless)
             engine::Log::Info("no window backend in this build; running headless");
+
         engine::Engine eng;
+        scenes::RegisterScenes(eng);
+        eng.scenes().LoadSceneImmediate(scenes::kLoaderScene);
         const long budget = FrameBudget(options);
         for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i)
             eng.Frame(kHeadlessStep);

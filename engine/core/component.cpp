@@ -19,7 +19,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !on_) {
         on_ = true;
         OnEnable();
-        gameObject_->scene_->QueueStart(this);
+        Scene::Current().QueueStart(this);
     } else if (!enabled && on_) {
         on_ = false;
         OnDisable();

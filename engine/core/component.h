@@ -69,17 +69,16 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint32_t sequence_ = 0;    // creation order
-    int32_t order_ = 0;        // cached ExecutionOrder()
     int32_t updateSlot_ = -1;  // index in the scene's update list
-    int32_t sceneSlot_ = -1;   // index in the scene's component list
+    int32_t order_ = 0;        // cached ExecutionOrder()
     uint16_t routineCount_ = 0;
-    bool enabled_ = true;
-    bool awake_ = false;
-    bool on_ = false;  // OnEnable called without a matching OnDisable
-    bool started_ = false;
-    bool startQueued_ = false;
-    bool pendingDestroy_ = false;
-    bool destroyed_ = false;
+    bool enabled_ : 1 = true;
+    bool awake_ : 1 = false;
+    bool on_ : 1 = false;  // OnEnable called without a matching OnDisable
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool pendingDestroy_ : 1 = false;
+    bool destroyed_ : 1 = false;
 };
 
 }  // namespace engine

@@ -10,10 +10,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Scene::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+// The owner is found from the member's offset rather than stored in every transform.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+GameObject& Transform::gameObject() const {
+    constexpr size_t offset = offsetof(GameObject, transform_);
+    return *reinterpret_cast<GameObject*>(const_cast<char*>(reinterpret_cast<const char*>(this)) -
+                                          offset);
+}
+#pragma GCC diagnostic pop
 
 std::string GameObject::ToString() const {
     return name_ + " (GameObject)";
@@ -46,38 +55,31 @@ void GameObject::SetActive(bool active) {
     UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
 }
 
+void GameObject::UpdateChildren(bool active) {
+    if (transform_.childCount() == 0) return;
+    // Over a snapshot: callbacks may move or destroy children meanwhile.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(transform_.childCount());
+    for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
+        children.emplace_back(&c->gameObject());
+    for (auto& ref : children) {
+        GameObject* child = ref.get();
+        if (!child || child->transform_.parent() != &transform_) continue;
+        child->UpdateActiveInHierarchy(active);
+    }
+}
+
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
     if (now) {
         // Enter parent-first.
-        activeInHierarchy_ = true;
         ActivateComponents();
-        if (transform_.childCount() == 0) return;
-        std::vector<Ref<GameObject>> children;
-        children.reserve(transform_.childCount());
-        for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
-            children.emplace_back(&c->gameObject());
-        for (auto& ref : children) {
-            GameObject* child = ref.get();
-            // Skip children that moved away or died during an earlier callback.
-            if (!child || child->transform_.parent() != &transform_) continue;
-            child->UpdateActiveInHierarchy(activeInHierarchy_);
-        }
+        if (!pendingDestroy_) UpdateChildren(activeInHierarchy_);
     } else {
         // Exit children-first.
-        activeInHierarchy_ = false;
-        if (transform_.childCount() > 0) {
-            std::vector<Ref<GameObject>> children;
-            children.reserve(transform_.childCount());
-            for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
-                children.emplace_back(&c->gameObject());
-            for (auto& ref : children) {
-                GameObject* child = ref.get();
-                if (!child || child->transform_.parent() != &transform_) continue;
-                child->UpdateActiveInHierarchy(false);
-            }
-        }
+        UpdateChildren(false);
         DeactivateComponents();
     }
 }
@@ -86,15 +88,16 @@ void GameObject::ActivateComponents() {
     // Index loop: Awake may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyed_ || !activeInHierarchy_) continue;
+        // An object destroyed during its own activation wakes nothing further.
+        if (c->destroyed_ || !activeInHierarchy_ || pendingDestroy_) continue;
         if (!c->awake_) {
             c->awake_ = true;
             c->Awake();
         }
-        if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_) {
+        if (c->enabled_ && !c->on_ && activeInHierarchy_ && !c->destroyed_ && !pendingDestroy_) {
             c->on_ = true;
             c->OnEnable();
-            scene_->QueueStart(c);
+            Scene::Current().QueueStart(c);
         }
     }
 }
@@ -120,16 +123,17 @@ void GameObject::Attach(std::unique_ptr<Component> c,
                         const std::function<void(Component&)>& configure) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(c));
-    scene_->Register(raw);
+    Scene::Current().Register(raw);
     if (configure) configure(*raw);
-    if (!activeInHierarchy_ || destroying_) return;
+    if (!activeInHierarchy_ || destroying_ || pendingDestroy_) return;
     raw->awake_ = true;
     raw->Awake();
-    if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_) {
+    if (raw->enabled_ && !raw->on_ && activeInHierarchy_ && !raw->destroyed_ && !pendingDestroy_) {
         raw->on_ = true;
         raw->OnEnable();
-        scene_->QueueStart(raw);
+        Scene::Current().QueueStart(raw);
     }
 }
 

@@ -100,16 +100,16 @@ private:
     friend class Component;
     friend class Transform;
 
-    GameObject(Scene& scene, std::string name);
+    explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c, const std::function<void(Component&)>& configure);
     void UpdateActiveInHierarchy(bool parentActive);
+    void UpdateChildren(bool active);
     void ActivateComponents();
     void DeactivateComponents();
     void NotifyParentChanged();
 
-    Scene* scene_;
     std::string name_;
-    Transform transform_;
+    Transform transform_;  // Transform finds its owner from this member's offset
     std::vector<std::unique_ptr<Component>> components_;
     uint16_t tag_ = 0;
     uint8_t layer_ = 0;

@@ -18,7 +18,7 @@ Scene& Scene::Current() {
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
-    GameObject* go = new GameObject(*this, std::move(name));
+    GameObject* go = new GameObject(std::move(name));
     ++objectCount_;
     Roots().Append(&go->transform_);
     go->activeInHierarchy_ = true;
@@ -29,18 +29,11 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::Register(Component* c) {
     c->sequence_ = nextSequence_++;
     c->order_ = c->ExecutionOrder();
-    c->sceneSlot_ = static_cast<int32_t>(components_.size());
-    components_.push_back(c);
     ++liveComponents_;
 }
 
 void Scene::Unregister(Component* c) {
-    if (c->sceneSlot_ >= 0) {
-        components_[c->sceneSlot_] = nullptr;
-        ++componentHoles_;
-        c->sceneSlot_ = -1;
-        --liveComponents_;
-    }
+    --liveComponents_;
     if (c->updateSlot_ >= 0) {
         updateList_[c->updateSlot_] = nullptr;
         c->updateSlot_ = -1;
@@ -71,7 +64,7 @@ void Scene::RunPendingStarts() {
         c->Start();
     }
     startQueue_.clear();
-    if (started_.empty() && componentHoles_ == 0) return;
+    if (started_.empty()) return;
 
     // Merge the newly started into the ordered update list, dropping holes.
     std::erase(started_, nullptr);
@@ -89,13 +82,6 @@ void Scene::RunPendingStarts() {
     for (size_t i = 0; i < updateList_.size(); ++i)
         updateList_[i]->updateSlot_ = static_cast<int32_t>(i);
     started_.clear();
-
-    if (componentHoles_ > components_.size() / 2 + 64) {
-        std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i)
-            components_[i]->sceneSlot_ = static_cast<int32_t>(i);
-        componentHoles_ = 0;
-    }
 }
 
 template <class F>
@@ -231,37 +217,28 @@ void Scene::DestroyRoots(bool keepSurvivors) {
 }
 
 GameObject* Scene::FindByName(std::string_view name, bool includeInactive) const {
-    // Breadth over roots, then depth: the first match in hierarchy order.
-    std::vector<Transform*> stack;
-    for (Transform* t = lastRoot_; t; t = t->prev_) stack.push_back(t);
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        GameObject& go = t->gameObject();
-        if (!includeInactive && !go.activeInHierarchy()) continue;
-        if (go.name() == name && !go.IsBeingDestroyed()) return &go;
-        for (Transform* c = t->lastChild_; c; c = c->prev_) stack.push_back(c);
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    Walk(includeInactive, [&](GameObject& go) {
+        if (go.name() == name) found = &go;
+        return found != nullptr;
+    });
+    return found;
 }
 
 GameObject* Scene::FindWithTag(uint16_t tag) const {
-    std::vector<GameObject*> all;
-    FindAllWithTag(tag, all);
-    return all.empty() ? nullptr : all.front();
+    GameObject* found = nullptr;
+    Walk(false, [&](GameObject& go) {
+        if (go.tag_ == tag) found = &go;
+        return found != nullptr;
+    });
+    return found;
 }
 
 void Scene::FindAllWithTag(uint16_t tag, std::vector<GameObject*>& out) const {
-    std::vector<Transform*> stack;
-    for (Transform* t = lastRoot_; t; t = t->prev_) stack.push_back(t);
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        GameObject& go = t->gameObject();
-        if (!go.activeInHierarchy()) continue;
-        if (go.tag_ == tag && !go.IsBeingDestroyed()) out.push_back(&go);
-        for (Transform* c = t->lastChild_; c; c = c->prev_) stack.push_back(c);
-    }
+    Walk(false, [&](GameObject& go) {
+        if (go.tag_ == tag) out.push_back(&go);
+        return false;
+    });
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -39,19 +39,37 @@ public:
     // Ends the frame: runs timed and deferred destroys.
     void FlushDestroys(double gameTime);
 
-    // ---- searches over components in creation order
+    // ---- searches in hierarchy order (roots in order, each depth-first)
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (T* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        T* found = nullptr;
+        Walk(includeInactive, [&](GameObject& go) {
+            found = go.GetComponent<T>();
+            return found != nullptr;
+        });
+        return found;
     }
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        Walk(includeInactive, [&](GameObject& go) {
+            go.GetComponents<T>(out);
+            return false;
+        });
+    }
+    // Calls visit(GameObject&) in hierarchy order until it returns true.
+    template <class F>
+    void Walk(bool includeInactive, F&& visit) const {
+        std::vector<Transform*> stack;
+        for (Transform* t = lastRoot_; t; t = t->previousSibling()) stack.push_back(t);
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject& go = t->gameObject();
+            if (!includeInactive && !go.activeInHierarchy()) continue;
+            if (go.IsBeingDestroyed()) continue;
+            if (visit(go)) return;
+            for (Transform* c = t->lastChild_; c; c = c->previousSibling()) stack.push_back(c);
+        }
     }
     GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
     GameObject* FindWithTag(uint16_t tag) const;
@@ -90,8 +108,6 @@ private:
     size_t liveComponents_ = 0;
     uint32_t nextSequence_ = 0;
 
-    std::vector<Component*> components_;  // creation order; holes are null
-    size_t componentHoles_ = 0;
     std::vector<Component*> updateList_;  // started components by (order, sequence)
     std::vector<Component*> startQueue_;
     std::vector<Component*> started_;  // scratch for merging into updateList_

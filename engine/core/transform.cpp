@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/math/quaternion.h"
 
 namespace engine {
 
@@ -44,11 +45,11 @@ void ChildList::Remove(Transform* t) {
 }
 
 glm::vec3 Transform::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation_));
+    return Quaternion::EulerAngles(localRotation_);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation_ = glm::quat(glm::radians(d));
+    localRotation_ = Quaternion::Euler(d);
     Changed();
 }
 
@@ -101,11 +102,11 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::eulerAngles() const {
-    return glm::degrees(glm::eulerAngles(rotation()));
+    return Quaternion::EulerAngles(rotation());
 }
 
 void Transform::SetEulerAngles(const glm::vec3& d) {
-    SetRotation(glm::quat(glm::radians(d)));
+    SetRotation(Quaternion::Euler(d));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
@@ -144,11 +145,7 @@ glm::vec3 Transform::right() const {
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
-    dir = glm::normalize(dir);
-    glm::vec3 up = worldUp;
-    if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
-    // quatLookAtLH maps +Z to dir, which is our forward.
-    SetRotation(glm::quatLookAtLH(dir, up));
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
 Transform* Transform::root() {
@@ -181,13 +178,13 @@ ChildList Transform::SiblingsOf(Transform* parent, Scene& scene) {
 }
 
 void Transform::SetAsFirstSibling() {
-    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    ChildList list = SiblingsOf(parent_, Scene::Current());
     list.Remove(this);
     list.Prepend(this);
 }
 
 void Transform::SetAsLastSibling() {
-    ChildList list = SiblingsOf(parent_, *owner_->scene_);
+    ChildList list = SiblingsOf(parent_, Scene::Current());
     list.Remove(this);
     list.Append(this);
 }
@@ -208,7 +205,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
-    Scene& scene = *owner_->scene_;
+    Scene& scene = Scene::Current();
     SiblingsOf(parent_, scene).Remove(this);
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
@@ -220,8 +217,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
     }
     Changed();
-    owner_->UpdateActiveInHierarchy(parent_ ? parent_->owner_->activeInHierarchy() : true);
-    owner_->NotifyParentChanged();
+    gameObject().UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
+                                                 : true);
+    gameObject().NotifyParentChanged();
 }
 
 }  // namespace engine

@@ -27,11 +27,12 @@ protected:
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *owner_; }
+    // The owning object; a Transform only ever lives inside one.
+    GameObject& gameObject() const;
 
     // ---- local placement
     const glm::vec3& localPosition() const { return localPosition_; }
@@ -116,7 +117,6 @@ private:
         if (observer_) observer_->OnTransformChanged(*this);
     }
 
-    GameObject* owner_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};

@@ -1,0 +1,70 @@
+#include "engine/io/image.h"
+
+#include <stb_image.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/io/paths.h"
+#include "engine/io/read_file.h"
+
+namespace engine {
+
+Image::Image(int width, int height, Rgba8 fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+}
+
+Result<Image, LoadError> Image::Load(const std::filesystem::path& file) {
+    std::filesystem::path resolved = Paths::Resolve(file);
+    Result<std::string, LoadError> bytes = ReadWholeFile(resolved);
+    if (!bytes) return bytes.Error();
+    return Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                  resolved.string());
+}
+
+Result<Image, LoadError> Image::Decode(std::span<const std::uint8_t> bytes, std::string_view name) {
+    if (bytes.empty()) return LoadError{fmt::format("{}: not an image (the file is empty)", name)};
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        return LoadError{fmt::format("{}: not an image (too large)", name)};
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                              &channels, 4),
+        stbi_image_free);
+    if (!decoded) {
+        const char* reason = stbi_failure_reason();
+        return LoadError{fmt::format("{}: not an image ({})", name, reason ? reason : "unknown")};
+    }
+    Image image(width, height);
+    const size_t rowBytes = static_cast<size_t>(width) * sizeof(Rgba8);
+    for (int row = 0; row < height; ++row) {
+        // The file's top row becomes our last.
+        std::memcpy(&image.pixels_[static_cast<size_t>(height - 1 - row) * width],
+                    decoded.get() + static_cast<size_t>(row) * rowBytes, rowBytes);
+    }
+    return image;
+}
+
+Rgba8 Image::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return Rgba8{0, 0, 0, 0};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Image::SetPixel(int x, int y, Rgba8 colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+}
+
+}  // namespace engine

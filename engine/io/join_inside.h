@@ -1,0 +1,17 @@
+#pragma once
+// Builds the path of a named entry inside a folder, refusing names that would reach outside it.
+// Names come from callers (save names, authored picture paths), so they are treated as untrusted.
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/result.h"
+
+namespace engine {
+
+// `base`/`name` when `name` stays inside `base`. Refused: empty names, absolute paths, any ".."
+// component, names with a NUL, names ending in "/" or naming `base` itself ("."), and names that a
+// symbolic link already inside `base` would lead out of. Nested names ("a/b") are allowed.
+Result<std::filesystem::path, PathError> JoinInside(const std::filesystem::path& base,
+                                                    std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The layout of the store file, and the read-only test of whether a file holds one.
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+// Stamped in the file's user_version; a file with another number is not ours to read.
+inline constexpr int kPrefsSchemaVersion = 1;
+
+enum class PrefsFileState {
+    Valid,       // our table, our version, pages intact
+    Blank,       // an empty database: a new store
+    NotAStore,   // another kind of file, or a damaged one: to be moved aside
+    Unreadable,  // could not be read just now (locked, I/O error): to be left alone
+};
+
+struct PrefsFileCheck {
+    PrefsFileState state = PrefsFileState::Valid;
+    std::string reason;  // what is wrong; empty for Valid and Blank
+};
+
+// Looks at the open file without writing to it.
+PrefsFileCheck InspectPrefsFile(sqlite3* db);
+
+// Makes the table and stamps the version in one transaction; false with `error` filled.
+bool CreatePrefsSchema(sqlite3* db, std::string& error);
+
+}  // namespace engine

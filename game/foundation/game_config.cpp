@@ -1,0 +1,50 @@
+#include "game/foundation/game_config.h"
+
+#include "engine/io/json_asset.h"
+#include "engine/io/json_math.h"
+#include "game/foundation/data_asset.h"
+
+namespace {
+
+GameConfig ReadGameConfig(engine::JsonReader& r) {
+    GameConfig c;
+    engine::JsonReader g = r.Object("GameSettings");
+    engine::JsonReader ws = g.Object("WeaponStats");
+    c.GameSettings.WeaponStats.powerCurve = engine::ReadCurve(ws, "powerCurve");
+    c.GameSettings.WeaponStats.basePower = ws.Required<float>("basePower");
+    c.GameSettings.CameraShakeEffect = engine::ReadVec3(g, "CameraShakeEffect");
+    c.GameSettings.CameraShakeEffectBig = engine::ReadVec3(g, "CameraShakeEffectBig");
+    c.GameSettings.TotalHitToChangeToAngryMode =
+        g.Required<int>("TotalHitToChangeToAngryMode", engine::AtLeast(1));
+
+    engine::JsonReader ch = r.Object("CharacterSettings");
+    ::CharacterSettings& cs = c.CharacterSettings;
+    cs.PowerDamageDefault = ch.Required<int>("PowerDamageDefault", engine::AtLeast(1));
+    cs.StaminaMultiplier = ch.Required<float>("StaminaMultiplier", engine::AtLeast(0.f));
+    cs.PickAxePowerPercentage = ch.Required<float>("PickAxePowerPercentage");
+    cs.PickAxeProbBaseValue = ch.Required<float>("PickAxeProbBaseValue");
+    cs.PickAxeProbabilityPercentageIncrease =
+        ch.Required<float>("PickAxeProbabilityPercentageIncrease");
+    cs.PlayerSuperPowerMode = ch.Required<float>("PlayerSuperPowerMode");
+    cs.XpTargetCurve = engine::ReadCurve(ch, "XpTargetCurve");
+    cs.FireRate = ch.Required<float>("FireRate", engine::AtLeast(0.01f));
+
+    engine::JsonReader cam = r.Object("CameraSettings");
+    engine::JsonReader shake = cam.Object("ShakeSetting");
+    c.CameraSettings.ShakeSetting.shakeDuration = shake.Required<float>("shakeDuration");
+    c.CameraSettings.ShakeSetting.shakeAmplitude = shake.Required<float>("shakeAmplitude");
+    c.CameraSettings.ShakeSetting.shakeFrequency = shake.Required<float>("shakeFrequency");
+    engine::JsonReader zoom = cam.Object("CameraZoomSetting");
+    c.CameraSettings.CameraZoomSetting.CameraZoomSpeed = zoom.Required<float>("CameraZoomSpeed");
+    return c;
+}
+
+}  // namespace
+
+engine::Result<GameConfig, engine::LoadError> GameConfig::Load(const std::string& path) {
+    return engine::LoadJsonAsset(path, ReadGameConfig);
+}
+
+std::vector<std::shared_ptr<GameConfig>> engine::ResourceLoader<GameConfig>::LoadAll() {
+    return LoadedOrLogged(GameConfig::Load());
+}

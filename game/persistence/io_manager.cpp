@@ -1,0 +1,94 @@
+#include "game/persistence/io_manager.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/io/join_inside.h"
+#include "engine/io/paths.h"
+#include "engine/io/read_file.h"
+
+namespace fs = std::filesystem;
+
+fs::path IOManager::SaveDirectory() {
+    return engine::Paths::DataDir() / "Scriptables";
+}
+
+bool IOManager::IsSaveDirectory(const std::string&) const {
+    std::error_code ec;
+    return fs::is_directory(SaveDirectory(), ec);
+}
+
+void IOManager::CheckDirectory(const std::string&) const {
+    std::error_code ec;
+    if (!fs::is_directory(SaveDirectory(), ec)) fs::create_directories(SaveDirectory(), ec);
+    if (ec)
+        engine::Log::Error("cannot create the save folder {}: {}", SaveDirectory().string(),
+                           ec.message());
+}
+
+engine::Result<void, engine::LoadError> IOManager::Fail(const std::string& saveName,
+                                                        const std::string& what) {
+    std::string message = "save '" + saveName + "': " + what;
+    engine::Log::Error(message);
+    return engine::LoadError{message, {}};
+}
+
+engine::Result<void, engine::LoadError> IOManager::WriteText(const std::string& saveName,
+                                                             const std::string& text) {
+    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    if (!path) return Fail(saveName, path.Error().message);
+    CheckDirectory();
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    // Written beside the old file and renamed over it, so a crash keeps one whole save.
+    fs::path partial = *path;
+    partial += ".partial";
+    std::vector<uint8_t> bytes = engine::nrbf::EncodeRootString(text);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) return Fail(saveName, "cannot write " + partial.string());
+    }
+    fs::rename(partial, *path, ec);
+    if (ec) return Fail(saveName, "cannot replace " + path->string() + ": " + ec.message());
+    return {};
+}
+
+engine::Result<void, engine::LoadError> IOManager::ReadJson(const std::string& saveName,
+                                                            nlohmann::json& out) {
+    out = nullptr;
+    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    if (!path) return Fail(saveName, path.Error().message);
+    CheckDirectory();
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) {
+        engine::Log::Warning(kMissingSave);
+        return {};
+    }
+    auto bytes = engine::ReadWholeFile(*path);
+    if (!bytes) return Fail(saveName, bytes.Error().message);
+    std::vector<uint8_t> raw(bytes->begin(), bytes->end());
+    auto text = engine::nrbf::DecodeRootString(raw);
+    if (!text) return Fail(saveName, path->string() + ": " + text.Error().message);
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return Fail(saveName, path->string() + ": the saved text is not a JSON object");
+    out = std::move(json);
+    return {};
+}
+
+void IOManager::Delete(const std::string& saveName) {
+    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    if (!path) {
+        Fail(saveName, path.Error().message);
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) {
+        engine::Log::Warning(kMissingSave);
+        return;
+    }
+    fs::remove(*path, ec);
+    if (ec) engine::Log::Error("cannot delete {}: {}", path->string(), ec.message());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One kind's pool: every object it ever made or adopted, in creation order,
+// with its free flag. Taking gives the first free object in creation order
+// (kept in a heap of free positions, so it is not a walk); a dry pool grows
+// by one object per request.
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "engine/core/object_template.h"
+#include "engine/core/scene.h"
+#include "game/foundation/serialized_dictionary.h"
+
+struct PoolDefinition {
+    const engine::ObjectTemplate* Template = nullptr;
+    int Quantity = 0;
+};
+
+struct ItemPool {
+    engine::Ref<engine::GameObject> ItemObject;
+    bool Free = true;
+};
+
+class ObjectsDict : public SerializedDictionary<engine::Ref<engine::GameObject>, ItemPool> {};
+
+class Pool {
+public:
+    using Factory = std::function<engine::GameObject*()>;
+
+    Pool() = default;
+    // Fills the pool with `size` objects from `factory`, all free.
+    Pool(Factory factory, int size);
+
+    ObjectsDict ObjectsInPool;
+    Factory func;
+
+    // The first free object (marked taken), or a new one from the pool's own
+    // factory, else from `fallback`. Null when neither can make one.
+    engine::GameObject* Get(const Factory& fallback);
+    // Marks a known object free; false when the pool does not know it.
+    bool Release(engine::GameObject* object);
+    bool Knows(engine::GameObject* object) const { return ObjectsInPool.ContainsKey(object); }
+    size_t size() const { return ObjectsInPool.size(); }
+    size_t FreeCount() const;
+
+private:
+    void Record(engine::GameObject* object, bool free);
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> free_;
+};

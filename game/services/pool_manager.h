@@ -1,0 +1,54 @@
+#pragma once
+// One pool per kind of often-made object. Pools are built by Prebake from the
+// authored definitions before the first request; objects are always given
+// back, never destroyed.
+#include <string>
+
+#include "engine/io/result.h"
+#include "game/foundation/serialized_dictionary.h"
+#include "game/foundation/singleton.h"
+#include "game/services/e_pool_item.h"
+#include "game/services/pool.h"
+
+class PoolItemDefinitions : public SerializedDictionary<ePoolItem, PoolDefinition> {};
+class PoolDict : public SerializedDictionary<ePoolItem, Pool> {};
+class DictionaryPoolTypeListTransform
+    : public SerializedDictionary<ePoolItem, engine::Ref<engine::GameObject>> {};
+
+enum class SceneType : int32_t { OnceLoad = 0, DontDestroy = 1 };
+
+class PoolManager : public Singleton<PoolManager> {
+public:
+    PoolItemDefinitions PoolItems;
+    PoolDict AllPools;
+    engine::Ref<engine::GameObject> m_Holder;
+    DictionaryPoolTypeListTransform PoolHolderType;
+    SceneType TypeLoad = SceneType::OnceLoad;
+
+    engine::GameObject* SpawnObject(ePoolItem kind);
+    void BackToPool(engine::GameObject* object, ePoolItem kind);
+    void Prebake();
+    void PoolInstaller(const engine::ObjectTemplate* templ, int size, ePoolItem kind);
+    engine::GameObject* InstantiateObject(const engine::ObjectTemplate* templ,
+                                          engine::GameObject* root);
+
+    void OnAwakeEvent() override;
+};
+
+// The authored pool definitions, with template names still to be resolved.
+struct PoolDefinitionsAsset {
+    struct Entry {
+        ePoolItem kind;
+        std::string templateName;
+        int quantity;
+    };
+    SceneType TypeLoad = SceneType::OnceLoad;
+    std::vector<Entry> entries;  // in authored order, later duplicates replacing earlier ones
+
+    static constexpr const char* kAssetPath = "data/Pools.json";
+    static engine::Result<PoolDefinitionsAsset, engine::LoadError> Load(
+        const std::string& path = kAssetPath);
+    // Looks each template up among the registered ones; an unknown name is
+    // logged and its kind left undefined.
+    void ApplyTo(PoolManager& manager) const;
+};

@@ -1,0 +1,166 @@
+#include "game/persistence/io_manager.h"
+
+#include <fstream>
+#include <random>
+
+#include "tests/support/game_fixture.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+struct Small {
+    int coins = 5;
+    void SaveFields(SaveFields& f) { f.Field("coins", coins); }
+};
+
+struct Profile {
+    int coins = 0;
+    float speed = 0;
+    std::string name;
+    bool vip = false;
+    std::vector<int> levels;
+    void SaveFields(::SaveFields& f) {
+        f.Field("coins", coins);
+        f.Field("speed", speed);
+        f.Field("name", name);
+        f.Field("vip", vip);
+        f.Field("levels", levels);
+    }
+};
+
+struct ProfileV1 {  // an older object with fewer fields
+    int coins = 0;
+    void SaveFields(::SaveFields& f) { f.Field("coins", coins); }
+};
+
+class IOManagerTest : public GameFixture {
+protected:
+    IOManagerTest() {
+        engine::Paths::SetDataDir(dir.Path());
+        io = engine::GameObject::Create("IO")->AddComponent<IOManager>();
+    }
+    ~IOManagerTest() override { engine::Paths::ResetDataDir(); }
+    std::vector<uint8_t> Bytes(const std::string& name) {
+        std::ifstream in(IOManager::SaveDirectory() / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void WriteRaw(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(IOManager::SaveDirectory());
+        std::ofstream(IOManager::SaveDirectory() / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
+    engine::testing::ScratchDir dir;
+    IOManager* io = nullptr;
+};
+
+TEST_F(IOManagerTest, FileBytesFollowTheStreamRecordLayout) {
+    Small s;
+    ASSERT_TRUE(io->Save("small", s));
+    // Header record: type 0, root id 1, header id -1, version 1.0 (int32 little-endian);
+    // string record: type 6, object id 1, length 11 (one 7-bit byte), the text; end record 0x0B.
+    const std::string text = "{\"coins\":5}";
+    std::vector<uint8_t> expected = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,
+                                     0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x0B};
+    expected.insert(expected.end(), text.begin(), text.end());
+    expected.push_back(0x0B);
+    EXPECT_EQ(Bytes("small"), expected);
+}
+
+TEST_F(IOManagerTest, SaveTwiceKeepsTheSecondAndLoadOverwritesOnlyPresentFields) {
+    Profile p{10, 1.5f, "ann", true, {1, 2}};
+    ASSERT_TRUE(io->Save("p", p));
+    p.coins = 20;
+    ASSERT_TRUE(io->Save("p", p));
+    Profile back;
+    ASSERT_TRUE(io->Load("p", back));
+    EXPECT_EQ(back.coins, 20);
+    EXPECT_EQ(back.name, "ann");
+    EXPECT_EQ(back.levels, (std::vector<int>{1, 2}));
+
+    ProfileV1 old{99};
+    ASSERT_TRUE(io->Save("old", old));
+    Profile target{1, 2.5f, "kept", true, {7}};
+    ASSERT_TRUE(io->Load("old", target));
+    EXPECT_EQ(target.coins, 99);
+    EXPECT_EQ(target.speed, 2.5f);
+    EXPECT_EQ(target.name, "kept");
+    EXPECT_TRUE(target.vip);
+}
+
+TEST_F(IOManagerTest, MissingSaveWarnsAndChangesNothing) {
+    Profile p{3, 0, "x", false, {}};
+    EXPECT_TRUE(io->Load("nothing", p));
+    EXPECT_EQ(p.coins, 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Le nom de sauvegarde n'existe pas"), 1);
+    EXPECT_TRUE(io->IsSaveDirectory());  // a load creates the folder
+
+    std::filesystem::remove_all(IOManager::SaveDirectory());
+    io->Delete("nothing");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Le nom de sauvegarde n'existe pas"), 2);
+    EXPECT_FALSE(io->IsSaveDirectory());  // a delete does not
+
+    ASSERT_TRUE(io->Save("gone", p));
+    io->Delete("gone");
+    EXPECT_FALSE(std::filesystem::exists(IOManager::SaveDirectory() / "gone"));
+    EXPECT_TRUE(io->IsSaveDirectory());
+}
+
+TEST_F(IOManagerTest, NamesThatLeaveTheSaveFolderAreRefused) {
+    Small s;
+    for (const char* bad : {"../escape", "/tmp/abs", "a/../../b", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(io->Save(bad, s));
+        EXPECT_FALSE(io->Load(bad, s));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "escape"));
+    EXPECT_TRUE(io->Save("slot/1/profile", s));  // nested names stay inside
+}
+
+TEST_F(IOManagerTest, BrokenOrForeignFilesAreReportedAndChangeNothing) {
+    Profile p{10, 1.5f, "ann", true, {1, 2}};
+    ASSERT_TRUE(io->Save("good", p));
+    const std::vector<uint8_t> good = Bytes("good");
+    engine::Log::SetEcho(false);
+
+    std::mt19937 rng(7);
+    for (int i = 0; i < 10000; ++i) {
+        std::vector<uint8_t> bytes;
+        switch (i % 4) {
+            case 0:  // a prefix of a good file
+                bytes.assign(good.begin(), good.begin() + static_cast<long>(rng() % good.size()));
+                break;
+            case 1: {  // a good file with a few bytes changed
+                bytes = good;
+                for (int k = 0; k < 3; ++k)
+                    bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
+                break;
+            }
+            default: {  // random bytes, sometimes behind a valid header
+                bytes.resize(rng() % 64);
+                for (auto& b : bytes) b = static_cast<uint8_t>(rng());
+                if (i % 4 == 3) bytes.insert(bytes.begin(), good.begin(), good.begin() + 18);
+            }
+        }
+        WriteRaw("fuzz", bytes);
+        Profile target{1, 2.f, "same", false, {4}};
+        auto r = io->Load("fuzz", target);
+        // Whether or not a mutation still decodes, a failed load must leave the object alone.
+        if (!r) {
+            EXPECT_EQ(target.coins, 1);
+            EXPECT_EQ(target.name, "same");
+            EXPECT_EQ(target.levels, (std::vector<int>{4}));
+        }
+    }
+}
+
+TEST_F(IOManagerTest, WronglyTypedFieldLeavesEveryFieldAlone) {
+    WriteRaw("typed", engine::nrbf::EncodeRootString("{\"coins\":\"many\",\"name\":\"new\"}"));
+    Profile target{1, 2.f, "old", false, {}};
+    EXPECT_FALSE(io->Load("typed", target));
+    EXPECT_EQ(target.name, "old");
+}
+
+}  // namespace

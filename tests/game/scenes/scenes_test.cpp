@@ -1,0 +1,33 @@
+#include "game/scenes/scenes.h"
+
+#include "game/foundation/data_manager.h"
+#include "game/services/pool_manager.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using ScenesTest = GameFixture;
+
+TEST_F(ScenesTest, LoaderStartsTheKitAndLoadsTheGameSceneWhenReady) {
+    int idleRaised = 0;
+    engine::Subscriptions subs;
+    subs.Add(GameManager::OnGameStateChange,
+             [&](GameStates s) { idleRaised += s == GameStates::Idle; });
+    scenes::RegisterScenes(engine);
+    engine.scenes().LoadSceneImmediate(scenes::kLoaderScene);
+    EXPECT_EQ(engine.scenes().activeBuildIndex(), scenes::kLoaderScene);
+    Frame();  // the kit reports ready during this frame; the load happens at its end
+    EXPECT_EQ(engine.scenes().activeBuildIndex(), scenes::kGameScene);
+    EXPECT_EQ(engine::GameObject::Find("SceneLoader"), nullptr);
+    EXPECT_FALSE(GameManager::IsInstanceNull());
+    EXPECT_FALSE(PoolManager::IsInstanceNull());
+    EXPECT_EQ(idleRaised, 1);
+    EXPECT_EQ(log.CountContaining("GameState:"), 0);
+    EXPECT_EQ(log.CountContaining("[Singleton] An instance"), 0);  // every manager was placed
+}
+
+TEST_F(ScenesTest, ShippedDataAssetsLoad) {
+    EXPECT_EQ(scenes::CheckDataAssets(), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "game/services/pool_manager.h"
+
+#include "engine/core/object_template.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+class PoolManagerTest : public GameFixture {
+protected:
+    PoolManagerTest() {
+        coin = {"Coin", [](engine::GameObject&) {}};
+        manager = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    }
+    void Define(ePoolItem kind, int quantity) {
+        manager->PoolItems[kind] = PoolDefinition{&coin, quantity};
+    }
+
+    engine::ObjectTemplate coin;
+    PoolManager* manager = nullptr;
+};
+
+TEST_F(PoolManagerTest, PrebakeBuildsHoldersAndInactiveCopies) {
+    Define(ePoolItem::FlyingUICoin, 3);
+    manager->Prebake();
+    engine::Transform* holder = manager->transform().Find("PoolHolder");
+    ASSERT_NE(holder, nullptr);
+    engine::Transform* coinPool = holder->Find("Coin Pool");
+    ASSERT_NE(coinPool, nullptr);
+    EXPECT_EQ(coinPool->childCount(), 3);
+    EXPECT_FALSE(coinPool->firstChild()->gameObject().activeSelf());
+    // Baking again replaces everything.
+    manager->Prebake();
+    Frame();
+    EXPECT_EQ(manager->transform().childCount(), 1);
+}
+
+TEST_F(PoolManagerTest, GrowsByOneAndReusesTheFirstCreated) {
+    Define(ePoolItem::FlyingUICoin, 3);
+    manager->Prebake();
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 4; ++i) taken.push_back(manager->SpawnObject(ePoolItem::FlyingUICoin));
+    EXPECT_EQ(manager->AllPools.Find(ePoolItem::FlyingUICoin)->size(), 4u);
+    for (auto* o : taken) EXPECT_TRUE(o->activeSelf());
+    for (auto* o : taken) manager->BackToPool(o, ePoolItem::FlyingUICoin);
+    EXPECT_FALSE(taken[3]->activeSelf());
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[0]);
+    // Returning the middle one makes it the next, ahead of later ones.
+    manager->SpawnObject(ePoolItem::FlyingUICoin);
+    manager->BackToPool(taken[1], ePoolItem::FlyingUICoin);
+    manager->BackToPool(taken[1], ePoolItem::FlyingUICoin);  // twice is harmless
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[1]);
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[2]);
+}
+
+TEST_F(PoolManagerTest, FirstRequestForUnbakedKindBuildsItsPool) {
+    Define(ePoolItem::Axe, 5);
+    engine::GameObject* axe = manager->SpawnObject(ePoolItem::Axe);
+    ASSERT_NE(axe, nullptr);
+    EXPECT_TRUE(axe->activeSelf());
+    EXPECT_EQ(manager->AllPools.Find(ePoolItem::Axe)->size(), 1u);
+    EXPECT_NE(manager->PoolHolderType.Find(ePoolItem::Axe), nullptr);
+}
+
+TEST_F(PoolManagerTest, ForeignObjectsAreParkedButNeverHandedOut) {
+    Define(ePoolItem::FlyingUICoin, 1);
+    manager->Prebake();
+    engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+    manager->BackToPool(stranger, ePoolItem::FlyingUICoin);
+    EXPECT_FALSE(stranger->activeSelf());
+    EXPECT_EQ(stranger->transform().parent()->gameObject().name(), "Coin Pool");
+    EXPECT_NE(manager->SpawnObject(ePoolItem::FlyingUICoin), stranger);
+    EXPECT_NE(manager->SpawnObject(ePoolItem::FlyingUICoin), stranger);
+
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    manager->BackToPool(other, ePoolItem::Axe);  // no such pool: untouched
+    EXPECT_TRUE(other->activeSelf());
+}
+
+TEST_F(PoolManagerTest, UndefinedKindIsAConfigurationError) {
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::DamageTextEffect), nullptr);
+    EXPECT_EQ(log.CountContaining("no pool is defined"), 1);
+}
+
+TEST_F(PoolManagerTest, DefinitionsFileResolvesTemplatesByName) {
+    engine::TemplateRegistry::Get().Register(coin);
+    engine::testing::ScratchDir dir;
+    auto file = dir.Write("Pools.json", R"({"TypeLoad": "DontDestroy", "PoolItems": {
+        "keyData": ["FlyingUICoin", "Axe"],
+        "valueData": [{"Template": "Coin", "Quantity": 2}, {"Template": "NoSuch", "Quantity": 1}]}})");
+    auto loaded = PoolDefinitionsAsset::Load(file.string());
+    ASSERT_TRUE(loaded) << loaded.Error().message;
+    loaded->ApplyTo(*manager);
+    EXPECT_EQ(manager->TypeLoad, SceneType::DontDestroy);
+    ASSERT_NE(manager->PoolItems.Find(ePoolItem::FlyingUICoin), nullptr);
+    EXPECT_EQ(manager->PoolItems.Find(ePoolItem::FlyingUICoin)->Quantity, 2);
+    EXPECT_EQ(manager->PoolItems.Find(ePoolItem::Axe), nullptr);
+    EXPECT_EQ(log.CountContaining("no object template named 'NoSuch'"), 1);
+
+    auto bad = dir.Write("Bad.json", R"({"PoolItems": {"keyData": ["Coins"], "valueData": []}})");
+    auto broken = PoolDefinitionsAsset::Load(bad.string());
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.Error().message.find("PoolItems.keyData[0]"), std::string::npos);
+    EXPECT_NE(broken.Error().message.find("Bad.json"), std::string::npos);
+}
+
+}  // namespace
