@@ -46,35 +46,45 @@ PhysicsWorld& World(Engine& e) {
     return e.Service<PhysicsWorld>();
 }
 
-// 100 voxels of a 4,096-voxel block go back to a pool (re-parented and deactivated),
-// including the world's catching up before its next step.
+// 100 voxels of a 4,096-voxel block leave it, including the world's catching up
+// before its next step: returned to a pool (re-parented and deactivated, range 0)
+// or with their colliders disabled (range 1).
 void BM_Remove100Children(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
+    const bool toPool = state.range(0) == 0;
     Block b = MakeBlock({16, 16, 16}, 1.f, {0, 0, 0}, true);
     GameObject* pool = GameObject::Create("pool");
-    std::vector<GameObject*> picked;
-    for (int i = 0; i < 100; ++i) picked.push_back(&b.voxels[(i * 397) % 4096]->gameObject());
+    std::vector<BoxCollider*> picked;
+    for (int i = 0; i < 100; ++i) picked.push_back(b.voxels[(i * 397) % 4096]);
     std::vector<glm::vec3> places;
-    for (GameObject* v : picked) places.push_back(v->transform().localPosition());
+    for (BoxCollider* v : picked) places.push_back(v->transform().localPosition());
     RaycastHit hit;
     for (auto _ : state) {
-        for (GameObject* v : picked) {
-            v->transform().SetParent(&pool->transform());
-            v->SetActive(false);
+        for (BoxCollider* v : picked) {
+            if (toPool) {
+                v->transform().SetParent(&pool->transform());
+                v->gameObject().SetActive(false);
+            } else {
+                v->SetEnabled(false);
+            }
         }
         World(engine).Cast({0, 0, -20}, 0, {0, 0, 1}, hit, 100, LayerMask::All());
         state.PauseTiming();
         for (size_t i = 0; i < picked.size(); ++i) {
-            picked[i]->transform().SetParent(&b.root->transform(), false);
-            picked[i]->transform().SetLocalPosition(places[i]);
-            picked[i]->SetActive(true);
+            if (toPool) {
+                picked[i]->transform().SetParent(&b.root->transform(), false);
+                picked[i]->transform().SetLocalPosition(places[i]);
+                picked[i]->gameObject().SetActive(true);
+            } else {
+                picked[i]->SetEnabled(true);
+            }
         }
         World(engine).Cast({0, 0, -20}, 0, {0, 0, 1}, hit, 100, LayerMask::All());
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Remove100Children)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Remove100Children)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One sphere cast of radius 0.5 from a camera-like spot at a 16^3 block of cells
 // `cell` wide; cells of 1 match the radius, cells of 1/4 put dozens under it.

@@ -66,7 +66,6 @@ inline GameObject* MakeFloor(float top = 0) {
 
 struct ContactLog {
     std::vector<std::string> lines;
-    std::vector<Collision> collisions;  // pointers valid only during the call
     int Count(const std::string& line) const {
         int n = 0;
         for (const auto& l : lines) n += l == line;
