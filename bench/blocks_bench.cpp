@@ -13,9 +13,8 @@ enum class Shape { Solid, SlabCut, RandomHoles };
 
 // Time per cell of the grid, in nanoseconds.
 void ReportPerCell(benchmark::State& state, int cells) {
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(cells * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                             benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        cells * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Make(Shape shape, int n, VoxelOccupancy& occ, oracle::Grid& grid) {
@@ -35,43 +34,44 @@ void Make(Shape shape, int n, VoxelOccupancy& occ, oracle::Grid& grid) {
             }
 }
 
-void BM_ComponentSearch(benchmark::State& state) {
-    const Shape shape = static_cast<Shape>(state.range(0));
-    const int n = static_cast<int>(state.range(1));
+// Runs `search` over a part of the benchmark's shape and resolution.
+template <class Search>
+void MeasureSearch(benchmark::State& state, Search&& search) {
     VoxelOccupancy occ;
     oracle::Grid grid;
-    Make(shape, n, occ, grid);
+    Make(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)), occ, grid);
     VoxelGroupFinder f;
-    for (auto _ : state) benchmark::DoNotOptimize(f.CountGroups(occ, 1));
+    for (auto _ : state) benchmark::DoNotOptimize(search(f, occ, grid));
     ReportPerCell(state, occ.cellCount());
 }
 
-void BM_ComponentSearchOracle(benchmark::State& state) {
-    const Shape shape = static_cast<Shape>(state.range(0));
-    const int n = static_cast<int>(state.range(1));
-    VoxelOccupancy occ;
-    oracle::Grid grid;
-    Make(shape, n, occ, grid);
-    for (auto _ : state) benchmark::DoNotOptimize(oracle::Groups(grid, 1).size());
-    ReportPerCell(state, occ.cellCount());
+void BM_ComponentSearch(benchmark::State& state) {
+    MeasureSearch(state, [](VoxelGroupFinder& f, VoxelOccupancy& occ, oracle::Grid&) {
+        return f.CountGroups(occ, 1);
+    });
 }
 
 // The search plus the flood-fill listing of every group that is split off.
 void BM_ComponentSearchAndSplitListing(benchmark::State& state) {
-    const Shape shape = static_cast<Shape>(state.range(0));
-    const int n = static_cast<int>(state.range(1));
-    VoxelOccupancy occ;
-    oracle::Grid grid;
-    Make(shape, n, occ, grid);
-    VoxelGroupFinder f;
-    for (auto _ : state) benchmark::DoNotOptimize(f.FindGroups(occ, 1));
-    ReportPerCell(state, occ.cellCount());
+    MeasureSearch(state, [](VoxelGroupFinder& f, VoxelOccupancy& occ, oracle::Grid&) {
+        return f.FindGroups(occ, 1);
+    });
+}
+
+void BM_ComponentSearchOracle(benchmark::State& state) {
+    MeasureSearch(state, [](VoxelGroupFinder&, VoxelOccupancy&, oracle::Grid& grid) {
+        return oracle::Groups(grid, 1).size();
+    });
 }
 
 // Args: shape (0 solid, 1 slab cut, 2 30 % random holes), resolution.
 BENCHMARK(BM_ComponentSearch)->ArgsProduct({{0, 1, 2}, {16, 64}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComponentSearchAndSplitListing)->ArgsProduct({{1, 2}, {64}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComponentSearchOracle)->ArgsProduct({{0, 1, 2}, {16, 64}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComponentSearchAndSplitListing)
+    ->ArgsProduct({{1, 2}, {64}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComponentSearchOracle)
+    ->ArgsProduct({{0, 1, 2}, {16, 64}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

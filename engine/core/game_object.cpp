@@ -55,38 +55,31 @@ void GameObject::SetActive(bool active) {
     UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
 }
 
+void GameObject::UpdateChildren(bool active) {
+    if (transform_.childCount() == 0) return;
+    // Over a snapshot: callbacks may move or destroy children meanwhile.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(transform_.childCount());
+    for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
+        children.emplace_back(&c->gameObject());
+    for (auto& ref : children) {
+        GameObject* child = ref.get();
+        if (!child || child->transform_.parent() != &transform_) continue;
+        child->UpdateActiveInHierarchy(active);
+    }
+}
+
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
     if (now) {
         // Enter parent-first.
-        activeInHierarchy_ = true;
         ActivateComponents();
-        if (transform_.childCount() == 0 || pendingDestroy_) return;
-        std::vector<Ref<GameObject>> children;
-        children.reserve(transform_.childCount());
-        for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
-            children.emplace_back(&c->gameObject());
-        for (auto& ref : children) {
-            GameObject* child = ref.get();
-            // Skip children that moved away or died during an earlier callback.
-            if (!child || child->transform_.parent() != &transform_) continue;
-            child->UpdateActiveInHierarchy(activeInHierarchy_);
-        }
+        if (!pendingDestroy_) UpdateChildren(activeInHierarchy_);
     } else {
         // Exit children-first.
-        activeInHierarchy_ = false;
-        if (transform_.childCount() > 0) {
-            std::vector<Ref<GameObject>> children;
-            children.reserve(transform_.childCount());
-            for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
-                children.emplace_back(&c->gameObject());
-            for (auto& ref : children) {
-                GameObject* child = ref.get();
-                if (!child || child->transform_.parent() != &transform_) continue;
-                child->UpdateActiveInHierarchy(false);
-            }
-        }
+        UpdateChildren(false);
         DeactivateComponents();
     }
 }

@@ -103,6 +103,7 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c, const std::function<void(Component&)>& configure);
     void UpdateActiveInHierarchy(bool parentActive);
+    void UpdateChildren(bool active);
     void ActivateComponents();
     void DeactivateComponents();
     void NotifyParentChanged();

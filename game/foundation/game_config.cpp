@@ -2,6 +2,7 @@
 
 #include "engine/io/json_asset.h"
 #include "engine/io/json_math.h"
+#include "game/foundation/data_asset.h"
 
 namespace {
 
@@ -45,10 +46,5 @@ engine::Result<GameConfig, engine::LoadError> GameConfig::Load(const std::string
 }
 
 std::vector<std::shared_ptr<GameConfig>> engine::ResourceLoader<GameConfig>::LoadAll() {
-    auto loaded = GameConfig::Load();
-    if (!loaded) {
-        engine::Log::Error(loaded.Error().message);
-        return {};
-    }
-    return {std::make_shared<GameConfig>(std::move(*loaded))};
+    return LoadedOrLogged(GameConfig::Load());
 }

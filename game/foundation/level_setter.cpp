@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/json_asset.h"
+#include "game/foundation/data_asset.h"
 
 namespace {
 
@@ -36,10 +37,5 @@ engine::Result<LevelSetter, engine::LoadError> LevelSetter::Load(const std::stri
 }
 
 std::vector<std::shared_ptr<LevelSetter>> engine::ResourceLoader<LevelSetter>::LoadAll() {
-    auto loaded = LevelSetter::Load();
-    if (!loaded) {
-        engine::Log::Error(loaded.Error().message);
-        return {};
-    }
-    return {std::make_shared<LevelSetter>(std::move(*loaded))};
+    return LoadedOrLogged(LevelSetter::Load());
 }

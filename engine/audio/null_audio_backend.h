@@ -1,0 +1,46 @@
+#pragma once
+// A backend without sound: it records every play, so tests and headless runs can see what
+// would have been heard. Only the most recent plays are kept, so long runs stay bounded.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+struct TimeState;
+
+struct PlayRecord {
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 0;         // as given by the source
+    float masterVolume = 0;   // the listener volume at the time
+    std::uint64_t frame = 0;  // engine frame count when it started
+};
+
+class NullAudioBackend final : public AudioBackend {
+public:
+    static constexpr size_t kKeptPlays = 1024;
+
+    // `time` supplies the frame numbers; without it they read 0.
+    explicit NullAudioBackend(const TimeState* time = nullptr) : time_(time) {}
+
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) override;
+    void SetMasterVolume(float volume) override { masterVolume_ = volume; }
+
+    float masterVolume() const { return masterVolume_; }
+    // Oldest first.
+    const std::vector<PlayRecord>& plays() const { return plays_; }
+    // Every play since the start or the last Clear, including those no longer kept.
+    std::uint64_t totalPlays() const { return totalPlays_; }
+    int PlaysInFrame(std::uint64_t frame) const;
+    void Clear();
+
+private:
+    const TimeState* time_;
+    std::vector<PlayRecord> plays_;
+    std::uint64_t totalPlays_ = 0;
+    float masterVolume_ = 1.f;
+};
+
+}  // namespace engine
