@@ -39,14 +39,20 @@ public:
     }
 
     void Raise(Args... args) {
-        ++raising_;
+        // Counted down even when a handler throws, so removals are still compacted later.
+        struct Depth {
+            Event& e;
+            explicit Depth(Event& ev) : e(ev) { ++e.raising_; }
+            ~Depth() {
+                --e.raising_;
+                e.Compact();
+            }
+        } depth(*this);
         // The deque keeps handlers in place when others subscribe during the raise.
         const size_t count = slots_.size();
         for (size_t i = 0; i < count; ++i) {
             if (slots_[i].fn) slots_[i].fn(args...);
         }
-        --raising_;
-        Compact();
     }
     void operator()(Args... args) { Raise(args...); }
 

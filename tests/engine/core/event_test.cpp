@@ -70,3 +70,15 @@ TEST(EventTest, SubscriptionsResetRemovesAll) {
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(e.Empty());
 }
+
+TEST(EventTest, ThrowingHandlerLeavesTheEventUsable) {
+    Event<> e;
+    int calls = 0;
+    EventToken bad = e.Subscribe([] { throw 1; });
+    e.Subscribe([&] { ++calls; });
+    EXPECT_THROW(e.Raise(), int);
+    e.Unsubscribe(bad);
+    EXPECT_EQ(e.HandlerCount(), 1u);
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+}
