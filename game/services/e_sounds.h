@@ -1,0 +1,24 @@
+#pragma once
+// The game's sound effects. Definitions name their sound by these, and the stored sound table
+// is keyed by them, so the numbers are fixed.
+#include <cstdint>
+
+enum class eSounds : std::int32_t {
+    LeftStep = 0,
+    RightStep = 1,
+    Collectible1 = 2,
+    Collectible2 = 3,
+    Shoot = 4,
+    UnlockBit = 5,
+    WinSound = 6,
+    Unlock = 7,
+    LeftHit = 8,
+    RightHit = 9,
+    Buy = 10,
+    Collectible3 = 11,
+    Upgrade = 12,
+    UnlockZone = 13,
+    MenuOpen = 14,
+    MenuClick = 15,
+    Destructable = 16,
+};
