@@ -1,7 +1,10 @@
 #pragma once
 // The game's sound effects. Definitions name their sound by these, and the stored sound table
 // is keyed by them, so the numbers are fixed.
+#include <array>
 #include <cstdint>
+
+#include "game/progression/enum_names.h"
 
 enum class eSounds : std::int32_t {
     LeftStep = 0,
@@ -22,3 +25,23 @@ enum class eSounds : std::int32_t {
     MenuClick = 15,
     Destructable = 16,
 };
+
+inline constexpr std::array<engine::EnumName<eSounds>, 17> kSoundNames{{
+    {eSounds::LeftStep, "LeftStep"},
+    {eSounds::RightStep, "RightStep"},
+    {eSounds::Collectible1, "Collectible1"},
+    {eSounds::Collectible2, "Collectible2"},
+    {eSounds::Shoot, "Shoot"},
+    {eSounds::UnlockBit, "UnlockBit"},
+    {eSounds::WinSound, "WinSound"},
+    {eSounds::Unlock, "Unlock"},
+    {eSounds::LeftHit, "LeftHit"},
+    {eSounds::RightHit, "RightHit"},
+    {eSounds::Buy, "Buy"},
+    {eSounds::Collectible3, "Collectible3"},
+    {eSounds::Upgrade, "Upgrade"},
+    {eSounds::UnlockZone, "UnlockZone"},
+    {eSounds::MenuOpen, "MenuOpen"},
+    {eSounds::MenuClick, "MenuClick"},
+    {eSounds::Destructable, "Destructable"},
+}};

@@ -1,6 +1,5 @@
 #include "game/services/sound_table.h"
 
-#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,26 +7,6 @@
 #include "engine/io/json_asset.h"
 
 namespace {
-
-constexpr std::array<engine::EnumName<eSounds>, 17> kSoundTableNames{{
-    {eSounds::LeftStep, "LeftStep"},
-    {eSounds::RightStep, "RightStep"},
-    {eSounds::Collectible1, "Collectible1"},
-    {eSounds::Collectible2, "Collectible2"},
-    {eSounds::Shoot, "Shoot"},
-    {eSounds::UnlockBit, "UnlockBit"},
-    {eSounds::WinSound, "WinSound"},
-    {eSounds::Unlock, "Unlock"},
-    {eSounds::LeftHit, "LeftHit"},
-    {eSounds::RightHit, "RightHit"},
-    {eSounds::Buy, "Buy"},
-    {eSounds::Collectible3, "Collectible3"},
-    {eSounds::Upgrade, "Upgrade"},
-    {eSounds::UnlockZone, "UnlockZone"},
-    {eSounds::MenuOpen, "MenuOpen"},
-    {eSounds::MenuClick, "MenuClick"},
-    {eSounds::Destructable, "Destructable"},
-}};
 
 struct ClipEntry {
     std::string file;
@@ -54,7 +33,7 @@ SoundTableAsset ReadSoundTable(engine::JsonReader& r) {
     SoundTableAsset table;
     engine::JsonReader effects = r.Object("SoundEffects");
     std::vector<eSounds> keys =
-        effects.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kSoundTableNames); });
+        effects.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kSoundNames); });
     std::vector<ClipEntry> values = effects.List("valueData", ReadClip);
     effects.RejectOtherFields();
     r.RejectOtherFields();
@@ -84,10 +63,4 @@ void SoundTableAsset::ApplyTo(DictionarySounds& sounds) const {
         sounds.valueData.push_back(SoundData{e.clip, e.volume});
     }
     sounds.OnAfterDeserialize();
-}
-
-std::string_view eSoundsName(eSounds sound) {
-    for (const auto& row : kSoundTableNames)
-        if (row.value == sound) return row.name;
-    return {};
 }

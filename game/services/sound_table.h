@@ -27,6 +27,3 @@ struct SoundTableAsset {
     // Replaces the dictionary's contents; a sound listed twice keeps its later entry.
     void ApplyTo(DictionarySounds& sounds) const;
 };
-
-// "LeftStep", ...; empty for a value outside the enumeration.
-std::string_view eSoundsName(eSounds sound);

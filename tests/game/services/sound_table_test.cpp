@@ -109,10 +109,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NoTable", R"({"Sounds": {}})", "SoundEffects"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SoundNamesTest, NamesFollowTheEnumeration) {
-    EXPECT_EQ(eSoundsName(eSounds::LeftStep), "LeftStep");
-    EXPECT_EQ(eSoundsName(eSounds::Destructable), "Destructable");
-    EXPECT_EQ(eSoundsName(static_cast<eSounds>(17)), "");
-}
-
 }  // namespace
