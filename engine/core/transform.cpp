@@ -50,6 +50,7 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation_ = Quaternion::Euler(d);
+    Changed();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -87,10 +88,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -213,6 +216,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
     }
+    Changed();
     gameObject().UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
                                                  : true);
     gameObject().NotifyParentChanged();
