@@ -86,8 +86,8 @@ void Sweep(Track& track, double start, double length, double fromHz, double toHz
 
 // Noise through a one-pole low-pass whose cut-off glides from `fromHz` to `toHz`.
 void Noise(Track& track, double start, double length, double fromHz, double toHz, float gain,
-           double sharpness, std::uint32_t seed) {
-    engine::RandomStream random(seed);
+           double sharpness, std::uint32_t noiseStart) {
+    engine::RandomStream random(noiseStart);
     double low = 0;
     track.Add(start, length, [=](double t, double u) mutable {
         const double hz = fromHz * std::pow(toHz / fromHz, u);
@@ -121,17 +121,17 @@ double Note(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
-engine::PcmSound Step(double pitch, std::uint32_t seed) {
+engine::PcmSound Step(double pitch, std::uint32_t noiseStart) {
     Track t(0.12);
-    Noise(t, 0, 0.12, 900 * pitch, 200 * pitch, 1.f, 7.0, seed);
+    Noise(t, 0, 0.12, 900 * pitch, 200 * pitch, 1.f, 7.0, noiseStart);
     Sweep(t, 0, 0.08, 120 * pitch, 60 * pitch, Wave::Sine, 0.6f, 6.0);
     return Finish(t, 0.6f);
 }
 
-engine::PcmSound Hit(double pitch, std::uint32_t seed) {
+engine::PcmSound Hit(double pitch, std::uint32_t noiseStart) {
     Track t(0.25);
     Sweep(t, 0, 0.22, 190 * pitch, 55 * pitch, Wave::Sine, 1.f, 4.0);
-    Noise(t, 0, 0.06, 5000, 1500, 0.7f, 6.0, seed);
+    Noise(t, 0, 0.06, 5000, 1500, 0.7f, 6.0, noiseStart);
     return Finish(t);
 }
 

@@ -135,7 +135,9 @@ TEST_P(CameraManagerBlendTest, OnlyCustomTransitionsUseTheirOwnBlend) {
     Frame(kStep);
     const bool blends = c.expectedStyle != BlendStyle::Cut && c.expectedTime > 0.f;
     EXPECT_EQ(brain->IsBlending(), blends);
-    if (blends) EXPECT_EQ(brain->activeBlend().style, c.expectedStyle);
+    if (blends) {
+        EXPECT_EQ(brain->activeBlend().style, c.expectedStyle);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
