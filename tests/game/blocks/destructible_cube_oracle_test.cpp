@@ -78,8 +78,8 @@ protected:
             const size_t partsBefore = engine::FindObjectsOfType<DestructibleCube>().size();
             log.Clear();
             part.DestroyVoxelsAt(point, radius);
-            for (int i : e.removed) {
-                if (part.voxels) EXPECT_EQ(part.voxels->At(i), nullptr) << "hit " << h;
+            if (part.voxels) {
+                for (int i : e.removed) EXPECT_EQ(part.voxels->At(i), nullptr) << "hit " << h;
             }
             auto all = engine::FindObjectsOfType<DestructibleCube>();
             const size_t made = all.size() - partsBefore;
