@@ -135,6 +135,7 @@ int RunWindow(const Options& options) {
     engine::Engine eng;
     const glm::ivec2 firstSize = window.drawableSize();
     engine::Screen::SetSize(firstSize.x, firstSize.y);
+    if (window.dpi() > 0.f) engine::Screen::SetDpi(window.dpi());
     engine::Window::Current().ReportDrawableSize(firstSize.x, firstSize.y);
     engine::ui::TextMeasure::Current().Set(
         [&fonts](std::string_view text, std::string_view font, int size, float spacing) {

@@ -68,9 +68,11 @@ Color RenderDemoBlock::CellColor(int x, int y, int z, int resolution) {
     const std::uint32_t h = Hash(px, py, pz);
     const int depth = 15 - py;  // pixel rows below the top
     const int grassDepth = 1 + static_cast<int>(Hash(px, 0, pz) % 3u);
-    if (depth < grassDepth) return kGrass[h % 4u];
-    if (h % 13u == 0) return kStone;
-    return kDirt[h % 4u];
+    Color c = depth < grassDepth ? kGrass[h % 4u] : h % 13u == 0 ? kStone : kDirt[h % 4u];
+    // Deeper inside is darker, so a hole shows how far it goes.
+    const int inside = std::min({px, py, pz, 15 - px, 15 - py, 15 - pz});
+    const float shade = std::max(0.55f, 1.f - 0.12f * static_cast<float>(inside));
+    return Color{c.r * shade, c.g * shade, c.b * shade, 1.f};
 }
 
 void RenderDemoBlock::Awake() {

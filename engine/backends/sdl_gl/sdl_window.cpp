@@ -83,4 +83,11 @@ int SdlWindow::refreshRate() const {
     return mode.refresh_rate;
 }
 
+float SdlWindow::dpi() const {
+    float diagonal = 0.f;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.f;
+    return diagonal;
+}
+
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     bool vsync() const { return vsync_; }
     // The display's refresh rate in hertz, 0 when unknown.
     int refreshRate() const;
+    // The display's diagonal dots per inch, 0 when unknown.
+    float dpi() const;
 
     const std::string& videoDriver() const { return driver_; }
     const std::string& glDescription() const { return gl_; }
