@@ -4,13 +4,15 @@
 #include <cstdlib>
 
 #include "engine/prefs/prefs.h"
-#include "game/foundation/data_manager.h"
 #include "game/persistence/storage_manager.h"
-#include "game/progression/weapon_data.h"
+#include "game/player/selected_weapon.h"
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 
-void Player::OnEnable() { InitializePower(); }
+void Player::OnEnable() {
+    _PlayerAttack.StateEnter();
+    InitializePower();
+}
 
 void Player::PlayPowerMode() {
     _PlayerStates = ePlayerStates::PowerMode;
@@ -60,9 +62,7 @@ void Player::InitializePower() {
 }
 
 void Player::AddGlobalPower() {
-    const WeaponData* weapons = DataManager::GetWeaponData();
-    const WeaponTypes* weapon = weapons ? weapons->GetSelectedWeapon() : nullptr;
-    const float m = weapon ? weapon->PowerMulitplier.currentValue() : 1.f;
+    const float m = SelectedWeaponMultiplier();
     StorageManager& s = *StorageManager::Instance();
     globalPower = static_cast<int>(m * static_cast<float>(s.PowerLevel()) * 1.5f +
                                    m * static_cast<float>(s.StaminaLevel()) * 0.8f +
@@ -70,8 +70,8 @@ void Player::AddGlobalPower() {
 }
 
 void Player::UpgradeGlobalPower() {
-    const int d = static_cast<int>(
-        std::abs(static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
+    const int d = static_cast<int>(std::abs(
+        static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
     if (d == 0) return;
     Reward::SendReward(ResourceType::Power, d, 1, glm::vec3(0.f), false, true);
 }
