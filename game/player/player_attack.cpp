@@ -74,6 +74,8 @@ void PlayerAttack::StateExit() {
 
 void PlayerAttack::OnMouseClicked() {
     if (_IsThrowing || !owner) return;
+    // A camera made after the player's activation is taken up at the first tap.
+    if (!mainCamera) mainCamera = engine::Camera::main();
     engine::Camera* camera = mainCamera.get();
     if (!camera) return;
     const glm::vec2 pointer = InputManager::TouchPosition();
