@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
+#include "game/blocks/block_templates.h"
 #include "game/player/animation_call_back.h"
 #include "game/player/auto_destroy_particle.h"
 #include "game/player/axe_ammo.h"
@@ -170,7 +171,7 @@ void BuildCharacter(GameObject& root) {
         a._WeaponObject = held;
         a._MainBody = body;
         a._ScaleEffect = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-        a._TargetLayer = engine::Physics::kDefaultRaycastLayers;
+        a._TargetLayer = engine::LayerMask::Of(block_templates::kBlockLayerIndex);
     });
 }
 

@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "engine/core/object_template.h"
-#include "engine/render/mesh_primitives.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "game/blocks/block_templates.h"
 #include "game/blocks/destructible_cube.h"
-#include "game/blocks/voxel_component.h"
 #include "game/player/player_templates.h"
 #include "game/progression/weapon_data.h"
 #include "game/services/button_press_events.h"
@@ -35,25 +33,22 @@ protected:
         DataManager::Initialize(nullptr, &resources, nullptr, nullptr, &*weapons);
 
         player_templates::Register();
-        engine::TemplateRegistry::Get().Register(
-            {"TestVoxel", [](engine::GameObject& v) {
-                 auto* r = v.AddComponent<engine::MeshRenderer>();
-                 r->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
-                 v.AddComponent<engine::BoxCollider>();
-                 v.AddComponent<VoxelComponent>();
-             }});
+        block_templates::Register();
         auto pools = PoolDefinitionsAsset::Load();
-        poolManager = engine::GameObject::Create("PoolManager")
-                          ->AddComponentWith<PoolManager>([&](PoolManager& m) {
-                              if (pools) pools->ApplyTo(m);
-                              m.PoolItems[ePoolItem::CubeCreator] = PoolDefinition{
-                                  engine::TemplateRegistry::Get().Find("TestVoxel"), 125};
-                          });
+        poolManager =
+            engine::GameObject::Create("PoolManager")
+                ->AddComponentWith<PoolManager>([&](PoolManager& m) {
+                    if (pools) pools->ApplyTo(m);
+                    m.PoolItems[ePoolItem::CubeCreator] = PoolDefinition{
+                        engine::TemplateRegistry::Get().Find(block_templates::kVoxel), 125};
+                });
         poolManager->Prebake();
 
         blockData.name = "Dirt";
         blockData.BlockHealth = 10;
-        block = engine::GameObject::Create("Block")->AddComponent<CountingCube>();
+        engine::GameObject* blockObject = engine::GameObject::Create("Block");
+        blockObject->SetLayer(block_templates::kBlockLayerIndex);
+        block = blockObject->AddComponent<CountingCube>();
         block->transform().SetPosition({0, 1, 0});
         block->SetGlobalData(&blockData);
         block->InitializeCube();
