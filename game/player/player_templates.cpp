@@ -20,6 +20,7 @@
 #include "game/player/auto_destroy_particle.h"
 #include "game/player/axe_ammo.h"
 #include "game/player/damage_effect.h"
+#include "game/player/hit_effect_grade.h"
 #include "game/player/knife_thrower.h"
 #include "game/player/parabolic_projectile.h"
 #include "game/player/player.h"
@@ -220,12 +221,10 @@ void BuildAxe(GameObject& root) {
 void BuildHitEffect(GameObject& root) {
     root.AddComponentWith<engine::ParticleBurst>([](engine::ParticleBurst& p) {
         auto& s = p.settings();
-        s.count = 18;
         s.speed = {1.5f, 4.f};
         s.size = {0.08f, 0.2f};
-        s.colorA = {0.85f, 0.85f, 0.8f};
-        s.colorB = {0.55f, 0.42f, 0.3f};
     });
+    root.AddComponent<HitEffectGrade>();
     root.AddComponentWith<AutoDestroyParticle>([](AutoDestroyParticle& a) {
         a.m_PoolType = ePoolItem::AxeExplode_FX;
         a.m_Delay = 1.f;
