@@ -21,7 +21,7 @@ PoolManager* Pools() {
 
 void AxeAmmo::Record(float damage, engine::Transform* ignore) {
     m_DamageAmount = damage;
-    m_IgnoreTransform = ignore;
+    m_IgnoreTransform = ignore ? &ignore->gameObject() : nullptr;
     if (m_Collider) m_Collider->SetEnabled(true);
 }
 

@@ -14,7 +14,7 @@ public:
     float m_DamageAmount = 0;
     engine::Ref<engine::Collider> m_Collider;  // trigger, enabled while in flight
     engine::Ref<engine::GameObject> m_ArrowModel;
-    engine::Transform* m_IgnoreTransform = nullptr;
+    engine::Ref<engine::GameObject> m_IgnoreTransform;  // the launching thrower's object
     engine::Ref<engine::TrailRenderer> m_TrailRenderer;
     ePoolItem m_PoolBack = ePoolItem::Axe;
     std::vector<engine::Ref<engine::GameObject>> _ThingsToOpenInSuperAxe;
