@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/mesh_renderer.h"
@@ -94,19 +95,28 @@ struct BlockWorld {
                      r->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
                      root.AddComponent<VoxelComponent>();
                  }};
-        pools = engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>(
-            [&](PoolManager& p) { p.PoolItems[ePoolItem::CubeCreator] = {&voxel, 0}; });
+        pools =
+            engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>([&](PoolManager& p) {
+                p.PoolItems[ePoolItem::CubeCreator] = {&voxel, 0};
+            });
         pools->Prebake();
         definition.name = "Dirt";
         definition.BlockHealth = 10;
     }
     DestructibleCube* Build(int n) {
         engine::GameObject* go = engine::GameObject::Create("Block");
-        auto* cube = go->AddComponentWith<DestructibleCube>([n](DestructibleCube& c) { c.resolution = n; });
+        auto* cube =
+            go->AddComponentWith<DestructibleCube>([n](DestructibleCube& c) { c.resolution = n; });
         cube->SetGlobalData(&definition);
         cube->InitializeCube();
         while (!Built(*cube)) eng.Frame(1.f / 60.f);
         return cube;
+    }
+    // The first hits make the search's scratch space and the physics world; not measured.
+    void WarmUp(DestructibleCube& cube, std::mt19937& rng) {
+        eng.Service<engine::PhysicsWorld>();
+        std::uniform_real_distribution<float> u(-0.3f, 0.3f);
+        for (int i = 0; i < 2; ++i) cube.DestroyVoxelsAt({u(rng), u(rng), u(rng)}, 0.05f);
     }
     static bool Built(const DestructibleCube& c) {
         const int n = c.resolution;
@@ -127,7 +137,8 @@ void OracleHit(DestructibleCube& c, glm::vec3 point, float radius, PoolManager& 
     const int cells = g.occupancy().cellCount();
     std::vector<int> removed;
     for (int i = 0; i < cells; ++i)
-        if (g.At(i) && glm::distance(g.At(i)->transform().position(), point) <= radius) removed.push_back(i);
+        if (g.At(i) && glm::distance(g.At(i)->transform().position(), point) <= radius)
+            removed.push_back(i);
     if (removed.empty()) {
         float best = std::numeric_limits<float>::max();
         int cell = -1;
@@ -158,6 +169,7 @@ void HitOnePercent(benchmark::State& state) {
     BlockWorld w;
     DestructibleCube* cube = w.Build(static_cast<int>(state.range(0)));
     std::mt19937 rng(7);
+    w.WarmUp(*cube, rng);
     int removedTotal = 0;
     for (auto _ : state) {
         const int before = cube->voxels->count();
@@ -170,10 +182,26 @@ void HitOnePercent(benchmark::State& state) {
     }
     state.counters["removed_per_hit"] = static_cast<double>(removedTotal) / state.iterations();
 }
-void BM_HitRemovingOnePercent(benchmark::State& s) { HitOnePercent<false>(s); }
-void BM_HitRemovingOnePercentOracle(benchmark::State& s) { HitOnePercent<true>(s); }
-BENCHMARK(BM_HitRemovingOnePercent)->Arg(5)->Arg(16)->Arg(32)->Arg(64)->Iterations(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HitRemovingOnePercentOracle)->Arg(5)->Arg(16)->Arg(32)->Arg(64)->Iterations(30)->Unit(benchmark::kMicrosecond);
+void BM_HitRemovingOnePercent(benchmark::State& s) {
+    HitOnePercent<false>(s);
+}
+void BM_HitRemovingOnePercentOracle(benchmark::State& s) {
+    HitOnePercent<true>(s);
+}
+BENCHMARK(BM_HitRemovingOnePercent)
+    ->Arg(5)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitRemovingOnePercentOracle)
+    ->Arg(5)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
 
 template <bool Oracle>
 void HitOneVoxel(benchmark::State& state) {
@@ -198,10 +226,18 @@ void HitOneVoxel(benchmark::State& state) {
             cube->DestroyVoxelsAt(p, 0.001f);
     }
 }
-void BM_HitRemovingOneVoxel(benchmark::State& s) { HitOneVoxel<false>(s); }
-void BM_HitRemovingOneVoxelOracle(benchmark::State& s) { HitOneVoxel<true>(s); }
+void BM_HitRemovingOneVoxel(benchmark::State& s) {
+    HitOneVoxel<false>(s);
+}
+void BM_HitRemovingOneVoxelOracle(benchmark::State& s) {
+    HitOneVoxel<true>(s);
+}
 BENCHMARK(BM_HitRemovingOneVoxel)->Arg(16)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HitRemovingOneVoxelOracle)->Arg(16)->Arg(64)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitRemovingOneVoxelOracle)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 // A hit on the last voxel holding the two halves together: the upper half becomes a new part.
 void BM_HitCuttingTheBlockInTwo(benchmark::State& state) {
@@ -215,8 +251,9 @@ void BM_HitCuttingTheBlockInTwo(benchmark::State& state) {
         for (int x = 0; x < n; ++x)
             for (int z = 0; z < n; ++z)
                 if (x != 0 || z != 0)
-                    w->pools->BackToPool(cube->voxels->Take(cube->voxels->occupancy().Index(x, y, z)),
-                                         ePoolItem::CubeCreator);
+                    w->pools->BackToPool(
+                        cube->voxels->Take(cube->voxels->occupancy().Index(x, y, z)),
+                        ePoolItem::CubeCreator);
         cube->RecountRemainingVoxels();
         cube->enableGroupSeparation = true;
         const glm::vec3 p = cube->voxels->At(0, y, 0)->transform().position();
@@ -227,7 +264,11 @@ void BM_HitCuttingTheBlockInTwo(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HitCuttingTheBlockInTwo)->Arg(16)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitCuttingTheBlockInTwo)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Building a block's voxels when the pool already holds enough free ones.
 void BM_BuildBlockFromWarmPool(benchmark::State& state) {
