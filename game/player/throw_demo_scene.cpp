@@ -37,6 +37,11 @@ const ItemsTypes& DemoBlockData() {
 void BuildPools() {
     auto pools = PoolDefinitionsAsset::Load();
     if (!pools) engine::Log::Error(pools.Error().message);
+    // Nothing is paid out here, so the reward icons' pool is left out.
+    if (pools)
+        std::erase_if(pools->entries, [](const PoolDefinitionsAsset::Entry& e) {
+            return e.kind == ePoolItem::FlyingUICoin;
+        });
     PoolManager* manager =
         GameObject::Create("PoolManager")->AddComponentWith<PoolManager>([&](PoolManager& m) {
             if (pools) pools->ApplyTo(m);
