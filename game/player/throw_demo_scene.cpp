@@ -16,6 +16,7 @@
 #include "game/blocks/destructible_cube.h"
 #include "game/player/player_templates.h"
 #include "game/services/button_press_events.h"
+#include "game/services/input_button.h"
 #include "game/services/input_manager.h"
 #include "game/services/pool_manager.h"
 
@@ -49,21 +50,6 @@ void BuildPools() {
                 PoolDefinition{engine::TemplateRegistry::Get().Find(block_templates::kVoxel), 512};
         });
     manager->Prebake();
-}
-
-void BuildInputButton() {
-    auto* canvas = GameObject::Create("Input Canvas")->AddComponent<engine::ui::Canvas>();
-    auto* rect = GameObject::Create("InputButton", &canvas->transform())
-                     ->AddComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    GameObject& button = rect->gameObject();
-    button.AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});  // takes taps, shows nothing
-    button.AddComponent<engine::ui::Button>();
-    auto* widget = button.AddComponent<ButtonPressEvents>();
-    GameObject::Create("InputManager")->AddComponentWith<InputManager>([&](InputManager& m) {
-        m._InputButton = widget;
-    });
 }
 
 void BuildBlock() {

@@ -35,6 +35,7 @@
 #include "game/rewards/resources_manager.h"
 #include "game/services/button_press_events.h"
 #include "game/services/haptic_manager.h"
+#include "game/services/input_button.h"
 #include "game/services/input_manager.h"
 #include "game/services/pool_manager.h"
 #include "game/services/sound_manager.h"
@@ -189,22 +190,6 @@ void BuildWorld(engine::ui::Slider* powerMeter) {
         s._VoxlandBlock = engine::TemplateRegistry::Get().Find(block_templates::kBlock);
         s._PowerModeSlider = powerMeter;
         s._PowerModeDeplite = 20.f;
-    });
-}
-
-// The full-screen button under the HUD that turns taps into throws.
-void BuildInputButton() {
-    auto* canvas = GameObject::Create("Input Canvas")->AddComponent<engine::ui::Canvas>();
-    auto* rect = GameObject::Create("InputButton", &canvas->transform())
-                     ->AddComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    GameObject& button = rect->gameObject();
-    button.AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});  // takes taps, shows nothing
-    button.AddComponent<engine::ui::Button>();
-    auto* widget = button.AddComponent<ButtonPressEvents>();
-    GameObject::Create("InputManager")->AddComponentWith<InputManager>([&](InputManager& m) {
-        m._InputButton = widget;
     });
 }
 
