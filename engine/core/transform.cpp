@@ -195,6 +195,14 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+bool Transform::IsIdentityChain(const Transform* t) {
+    for (; t; t = t->parent_)
+        if (t->localPosition_ != glm::vec3(0.f) || t->localRotation_ != glm::quat(1, 0, 0, 0) ||
+            t->localScale_ != glm::vec3(1.f))
+            return false;
+    return true;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
@@ -210,11 +218,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
     if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
-        for (int i = 0; i < 3; ++i)
-            localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
+        if (IsIdentityChain(parent_)) {
+            // Holders at the origin (pools, layers): the world values are the local ones.
+            localPosition_ = worldPos;
+            localRotation_ = worldRot;
+            localScale_ = worldScale;
+        } else {
+            SetPosition(worldPos);
+            SetRotation(worldRot);
+            glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
+            for (int i = 0; i < 3; ++i)
+                localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
+        }
     }
     Changed();
     gameObject().UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()

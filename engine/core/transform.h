@@ -113,6 +113,8 @@ private:
     friend class Scene;
     friend struct ChildList;
     static ChildList SiblingsOf(Transform* parent, Scene& scene);
+    // True when `t` and all its ancestors leave points where they are (null counts too).
+    static bool IsIdentityChain(const Transform* t);
     void Changed() {
         if (observer_) observer_->OnTransformChanged(*this);
     }

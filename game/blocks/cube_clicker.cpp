@@ -9,7 +9,8 @@
 
 void CubeClicker::Start() {
     mainCamera = engine::Camera::main();
-    if (!mainCamera) engine::Log::Error("No main camera found. Please tag your camera as MainCamera.");
+    if (!mainCamera)
+        engine::Log::Error("No main camera found. Please tag your camera as MainCamera.");
 }
 
 void CubeClicker::Update() {
@@ -19,7 +20,8 @@ void CubeClicker::Update() {
     const glm::vec2 pointer = engine::Input::mousePosition();
     const engine::Ray ray = camera->ScreenPointToRay(glm::vec3(pointer, 0.f));
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, maxRaycastDistance, layerMask)) return;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, maxRaycastDistance, layerMask))
+        return;
     engine::GameObject& hitObject = hit.collider->gameObject();
     DestructibleCube* cube = hitObject.GetComponentInParent<DestructibleCube>();
     if (!cube)
@@ -30,7 +32,8 @@ void CubeClicker::Update() {
     }
     cube->DestroyVoxelsAt(hit.point, destructionRadius);
     if (clickEffectTemplate) {
-        engine::GameObject* effect = engine::Instantiate(*clickEffectTemplate, hit.point, glm::quat(1, 0, 0, 0));
+        engine::GameObject* effect =
+            engine::Instantiate(*clickEffectTemplate, hit.point, glm::quat(1, 0, 0, 0));
         engine::Destroy(effect, clickEffectDuration);
     }
 }

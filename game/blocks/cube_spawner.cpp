@@ -16,11 +16,15 @@
 
 namespace {
 
-Player* ThePlayer() { return Player::Instance(); }
+Player* ThePlayer() {
+    return Player::Instance();
+}
 
 }  // namespace
 
-DestructibleCube* CubeSpawner::CurrentBlock() const { return currentBlock_.get(); }
+DestructibleCube* CubeSpawner::CurrentBlock() const {
+    return currentBlock_.get();
+}
 
 void CubeSpawner::OnEnable() {
     ThePlayer()->PlayerIdle();
@@ -56,24 +60,35 @@ void CubeSpawner::spawnNewBlock() {
 
     const int total = items->TotalItems();
     engine::Ref<CubeSpawner> self = this;
-    engine::Tween::DelayedCall(0.5f, [self, total] {
-        if (!self) return;
-        const ItemsTypes* d = self->TargetDefinition();
-        if (BlockHealthBar* bar = HudManager::Instance()->GetBlockHealthBar(); bar && d)
-            bar->InitalizedHealthBar(std::to_string(((self->_TargetLevel % total) + total) % total + 1) +
-                                     ". " + d->name);
-    }).SetUpdate(true).SetTarget(this);
-    engine::Tween::DelayedCall(2.f, [self] {
-        if (self) ThePlayer()->PlayerIdle();
-    }).SetUpdate(true).SetTarget(this);
+    engine::Tween::DelayedCall(
+        0.5f,
+        [self, total] {
+            if (!self) return;
+            const ItemsTypes* d = self->TargetDefinition();
+            if (BlockHealthBar* bar = HudManager::Instance()->GetBlockHealthBar(); bar && d)
+                bar->InitalizedHealthBar(
+                    std::to_string(((self->_TargetLevel % total) + total) % total + 1) + ". " +
+                    d->name);
+        })
+        .SetUpdate(true)
+        .SetTarget(this);
+    engine::Tween::DelayedCall(2.f,
+                               [self] {
+                                   if (self) ThePlayer()->PlayerIdle();
+                               })
+        .SetUpdate(true)
+        .SetTarget(this);
 }
 
-void CubeSpawner::AddNewGroupPart(DestructibleCube* part) { _AllDestructableParts.emplace_back(part); }
+void CubeSpawner::AddNewGroupPart(DestructibleCube* part) {
+    _AllDestructableParts.emplace_back(part);
+}
 
 void CubeSpawner::RemoveGroupPart(DestructibleCube* part, bool _CanGiveReward) {
     if (!part) return;
-    auto it = std::find_if(_AllDestructableParts.begin(), _AllDestructableParts.end(),
-                           [part](const engine::Ref<DestructibleCube>& r) { return r.get() == part; });
+    auto it =
+        std::find_if(_AllDestructableParts.begin(), _AllDestructableParts.end(),
+                     [part](const engine::Ref<DestructibleCube>& r) { return r.get() == part; });
     const bool wasListed = it != _AllDestructableParts.end();
     if (wasListed) _AllDestructableParts.erase(it);
     // Only the removal that empties the list pays: a part reported again while it
@@ -85,8 +100,8 @@ void CubeSpawner::RemoveGroupPart(DestructibleCube* part, bool _CanGiveReward) {
                 if (r.resourceType == ResourceType::XP) xp = r.resourceAmount;
                 if (r.resourceType == ResourceType::Bill) billPerIcon = r.resourceAmount / 10.f;
             }
-        Reward::SendReward(ResourceType::Bill, static_cast<int>(billPerIcon), 10, part->transform().position(),
-                           true, true);
+        Reward::SendReward(ResourceType::Bill, static_cast<int>(billPerIcon), 10,
+                           part->transform().position(), true, true);
         Reward::SendReward(ResourceType::XP, static_cast<int>(xp), 1, glm::vec3(0.f), true, true);
         BlockDestroyed();
     }
@@ -114,10 +129,13 @@ void CubeSpawner::updateHealthPercentage() {
         }
     healthPercentage = t > 0 ? static_cast<float>(s) / static_cast<float>(t) * 100.f : 0.f;
     if (!HudManager::IsInstanceNull())
-        if (BlockHealthBar* bar = HudManager::Instance()->GetBlockHealthBar()) bar->UpdateCubeHealthBar();
+        if (BlockHealthBar* bar = HudManager::Instance()->GetBlockHealthBar())
+            bar->UpdateCubeHealthBar();
 }
 
-void CubeSpawner::SetNewTarget(int i_TargetLevel) { StartRoutine(ClearForNewTarget(i_TargetLevel)); }
+void CubeSpawner::SetNewTarget(int i_TargetLevel) {
+    StartRoutine(ClearForNewTarget(i_TargetLevel));
+}
 
 engine::Routine CubeSpawner::ClearForNewTarget(int level) {
     clearing_ = true;
@@ -145,7 +163,8 @@ void CubeSpawner::AddPowerMode() {
     if (!meter) return;
     GameConfig* config = GameConfig::Instance();
     const float perHit = config ? config->CharacterSettings.PlayerSuperPowerMode : 0.f;
-    const float gain = perHit / static_cast<float>(StorageManager::Instance()->PlayerSuperPowerMode());
+    const float gain =
+        perHit / static_cast<float>(StorageManager::Instance()->PlayerSuperPowerMode());
     engine::Ref<engine::ui::Slider> ref = meter;
     engine::ui::DoValue(*meter, meter->value() + gain, 0.2f).OnComplete([ref] {
         if (ref && ref->value() >= ref->maxValue()) ThePlayer()->PlayPowerMode();
@@ -160,4 +179,6 @@ void CubeSpawner::updatePowerMode() {
     if (meter->value() <= 0) ThePlayer()->StopPowerMode();
 }
 
-void CubeSpawner::Update() { updatePowerMode(); }
+void CubeSpawner::Update() {
+    updatePowerMode();
+}

@@ -26,7 +26,9 @@ VoxelGroupFinder& Finder() {
     return finder;
 }
 
-CubeSpawner* Spawner() { return CubeSpawner::IsInstanceNull() ? nullptr : CubeSpawner::Instance(); }
+CubeSpawner* Spawner() {
+    return CubeSpawner::IsInstanceNull() ? nullptr : CubeSpawner::Instance();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void DestructibleCube::SetCube(const ItemsTypes* i_Data) {
 void DestructibleCube::InitializeCube() {
     if (initialized) ClearVoxels();
     voxels = std::make_unique<VoxelGrid>(resolution);
-    voxelCreator = std::make_unique<VoxelCreator>(voxelMaterial, voxelColliderType, isColliderTrigger, voxelGap);
+    voxelCreator = std::make_unique<VoxelCreator>(voxelMaterial, voxelColliderType,
+                                                  isColliderTrigger, voxelGap);
     totalVoxels = remainingVoxels = resolution > 0 ? resolution * resolution * resolution : 0;
     healthPercentage = 100;
     oneGroupAtMost_ = true;
@@ -113,7 +116,8 @@ void DestructibleCube::TakeDamage(float Damage, glm::vec3 i_HitPos) {
     if (!voxels) return;  // ended, waiting to be destroyed
     DestroyVoxelsAt(i_HitPos, DamageRadius(Damage));
     if (!PoolManager::IsInstanceNull())
-        if (engine::GameObject* text = PoolManager::Instance()->SpawnObject(ePoolItem::DamageTextEffect)) {
+        if (engine::GameObject* text =
+                PoolManager::Instance()->SpawnObject(ePoolItem::DamageTextEffect)) {
             text->transform().SetPosition(i_HitPos);
             if (auto* effect = text->GetComponent<DamageEffect>())
                 effect->Intialized(std::to_string(static_cast<long long>(std::trunc(Damage))));
@@ -155,7 +159,8 @@ void DestructibleCube::SplitAfterRemoval() {
     VoxelGroupFinder& finder = Finder();
     // A part with at most one group before this removal splits only if the
     // removed cells' neighbours now lie in two or more groups.
-    if (oneGroupAtMost_ && !finder.MayHaveSplit(voxels->occupancy(), removed_, minGroupSize)) return;
+    if (oneGroupAtMost_ && !finder.MayHaveSplit(voxels->occupancy(), removed_, minGroupSize))
+        return;
     SplitOff(finder.FindGroups(voxels->occupancy(), minGroupSize));
 }
 
@@ -221,9 +226,9 @@ void DestructibleCube::RecountRemainingVoxels() {
 }
 
 void DestructibleCube::UpdateHealthPercentage() {
-    healthPercentage = totalVoxels > 0
-                           ? static_cast<float>(remainingVoxels) / static_cast<float>(totalVoxels) * 100.f
-                           : 0.f;
+    healthPercentage = totalVoxels > 0 ? static_cast<float>(remainingVoxels) /
+                                             static_cast<float>(totalVoxels) * 100.f
+                                       : 0.f;
     if (CubeSpawner* spawner = Spawner()) spawner->updateHealthPercentage();
 }
 
@@ -246,7 +251,8 @@ void DestructibleCube::ClearVoxels() {
     if (!voxels) return;
     if (!PoolManager::IsInstanceNull()) {
         PoolManager* pool = PoolManager::Instance();
-        voxels->ForEachVoxel([pool](int, engine::GameObject* v) { pool->BackToPool(v, ePoolItem::CubeCreator); });
+        voxels->ForEachVoxel(
+            [pool](int, engine::GameObject* v) { pool->BackToPool(v, ePoolItem::CubeCreator); });
     }
     voxels.reset();
 }

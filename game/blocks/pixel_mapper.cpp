@@ -54,9 +54,9 @@ void PixelMapper::PreloadTextures() {
     if (sharedMaterial) sharedMaterial->SetEnableInstancing(true);
     propertyBlock = engine::MaterialPropertyBlock();
     if (showDebugInfo)
-        engine::Log::Info("Loaded textures - Top: {}x{}, Side: {}x{}, Bottom: {}x{}", topTexture->width(),
-                          topTexture->height(), sideTexture->width(), sideTexture->height(),
-                          bottomTexture->width(), bottomTexture->height());
+        engine::Log::Info("Loaded textures - Top: {}x{}, Side: {}x{}, Bottom: {}x{}",
+                          topTexture->width(), topTexture->height(), sideTexture->width(),
+                          sideTexture->height(), bottomTexture->width(), bottomTexture->height());
 }
 
 void PixelMapper::ApplyPixelColors() {
@@ -82,16 +82,16 @@ void PixelMapper::ApplyVoxelColor(engine::GameObject& voxel, int x, int y, int z
     if (!renderer) return;
     PixelSamplingSettings settings{samplingMode, forcedTextureResolution, useAmbientOcclusion,
                                    occlusionStrength};
-    const FacePixels top{topTexture ? topTexture->width() : 0, topTexture ? topTexture->height() : 0,
-                         &topPixels};
+    const FacePixels top{topTexture ? topTexture->width() : 0,
+                         topTexture ? topTexture->height() : 0, &topPixels};
     const FacePixels side{sideTexture ? sideTexture->width() : 0,
                           sideTexture ? sideTexture->height() : 0, &sidePixels};
     const FacePixels bottom{bottomTexture ? bottomTexture->width() : 0,
                             bottomTexture ? bottomTexture->height() : 0, &bottomPixels};
     SampledColor s = SampleVoxelColor(x, y, z, n, top, side, bottom, settings);
     if (s.invalidIndex && showDebugInfo)
-        engine::Log::Warning("Invalid pixel index {} for texture dimensions {}x{}", s.index, s.width,
-                             s.height);
+        engine::Log::Warning("Invalid pixel index {} for texture dimensions {}x{}", s.index,
+                             s.width, s.height);
     renderer->SetSharedMaterial(sharedMaterial);
     propertyBlock.SetColor("_BaseColor", s.color);
     renderer->SetPropertyBlock(propertyBlock);

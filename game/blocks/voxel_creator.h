@@ -15,7 +15,9 @@ class VoxelCreator {
 public:
     VoxelCreator(std::shared_ptr<engine::Material> material, ColliderType colliderType,
                  bool isTrigger, float voxelGap)
-        : material(std::move(material)), colliderType(colliderType), isTrigger(isTrigger),
+        : material(std::move(material)),
+          colliderType(colliderType),
+          isTrigger(isTrigger),
           voxelGap(voxelGap) {}
 
     std::shared_ptr<engine::Material> material;

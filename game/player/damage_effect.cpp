@@ -28,7 +28,8 @@ void DamageEffect::Intialized(const std::string& i_Text) {
     const glm::vec3 start = t.position();
     engine::Ref<DamageEffect> self = this;
     engine::Sequence seq = engine::Sequence::Create();
-    seq.Append(engine::DoMove(t, start + glm::vec3(0, _Distance, 0), moveDuration).SetEase(engine::Ease::OutQuad));
+    seq.Append(engine::DoMove(t, start + glm::vec3(0, _Distance, 0), moveDuration)
+                   .SetEase(engine::Ease::OutQuad));
     seq.Append(engine::DoMove(t, start, moveDuration).SetEase(engine::Ease::InQuad));
     if (text) seq.Join(FadeText(*text, 0.f, 0.5f));
     seq.OnComplete([self] {

@@ -10,7 +10,9 @@
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 
-void Player::OnEnable() { InitializePower(); }
+void Player::OnEnable() {
+    InitializePower();
+}
 
 void Player::PlayPowerMode() {
     _PlayerStates = ePlayerStates::PowerMode;
@@ -70,8 +72,8 @@ void Player::AddGlobalPower() {
 }
 
 void Player::UpgradeGlobalPower() {
-    const int d = static_cast<int>(
-        std::abs(static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
+    const int d = static_cast<int>(std::abs(
+        static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
     if (d == 0) return;
     Reward::SendReward(ResourceType::Power, d, 1, glm::vec3(0.f), false, true);
 }

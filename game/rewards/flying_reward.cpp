@@ -21,7 +21,8 @@ void FlyingReward::AddCoins(ResourceType i_ResourceType, glm::vec3 position, int
     if (engine::ui::RectTransform* layer = _onScreenRectTransform.get())
         icon->transform().SetParent(&layer->transform(), true);
     if (i_CanConvertToWorldPos)
-        if (engine::Camera* camera = engine::Camera::main()) position = camera->WorldToScreenPoint(position);
+        if (engine::Camera* camera = engine::Camera::main())
+            position = camera->WorldToScreenPoint(position);
     position.z = 0.f;
     coin->Initialize(i_ResourceType, target, position, static_cast<float>(coinValue), i_CanExplode,
                      nullptr);

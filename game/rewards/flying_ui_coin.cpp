@@ -13,7 +13,8 @@ void FlyingUiCoin::Awake() {
 }
 
 void FlyingUiCoin::Initialize(ResourceType i_Type, glm::vec3 i_TargetPos, glm::vec3 i_InitialPos,
-                              float i_CoinValue, bool CanExplode, std::function<void()> OnComplete) {
+                              float i_CoinValue, bool CanExplode,
+                              std::function<void()> OnComplete) {
     StopAllRoutines();  // a reused icon abandons its earlier flight
     if (_RewardImage) {
         _RewardImage->SetSprite(engine::ui::LoadSprite(ResourcesManager::GetIcon(i_Type)));
@@ -30,7 +31,8 @@ void FlyingUiCoin::Initialize(ResourceType i_Type, glm::vec3 i_TargetPos, glm::v
 }
 
 void FlyingUiCoin::PopIn(const Flight& f, float scale, float duration) {
-    engine::GameObject* coinObject = m_CoinTransform ? &m_CoinTransform->gameObject() : &gameObject();
+    engine::GameObject* coinObject =
+        m_CoinTransform ? &m_CoinTransform->gameObject() : &gameObject();
     engine::Transform& t = coinObject->transform();
     engine::CompleteTweens(coinObject);
     coinObject->SetActive(true);
@@ -64,7 +66,8 @@ void FlyingUiCoin::FlyTo(Flight f) {
     engine::Ref<FlyingUiCoin> self = this;
     const uint32_t flight = flight_;
     engine::DoMove(t, f.target, 1.f).SetEase(_CoinMoveEase).OnComplete([self, flight, f] {
-        if (self && self->flight_ == flight) self->CompleteCoinMovement(f.type, f.value, f.onComplete);
+        if (self && self->flight_ == flight)
+            self->CompleteCoinMovement(f.type, f.value, f.onComplete);
     });
 }
 
@@ -78,7 +81,8 @@ void FlyingUiCoin::CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
     if (engine::GameObject* parent = m_ParentTransform.get())
         transform().SetParent(&parent->transform(), true);
     HapticManager::Haptic(engine::HapticKind::Selection);
-    if (!PoolManager::IsInstanceNull()) PoolManager::Instance()->BackToPool(&gameObject(), ePoolItem::FlyingUICoin);
+    if (!PoolManager::IsInstanceNull())
+        PoolManager::Instance()->BackToPool(&gameObject(), ePoolItem::FlyingUICoin);
 }
 
 void FlyingUiCoin::CreditNow() {

@@ -19,7 +19,8 @@ public:
 
     void Initialize(ResourceType i_Type, glm::vec3 i_TargetPos, glm::vec3 i_InitialPos,
                     float i_CoinValue, bool CanExplode, std::function<void()> OnComplete);
-    void CompleteCoinMovement(ResourceType i_Type, float i_CoinValue, std::function<void()> OnComplete);
+    void CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
+                              std::function<void()> OnComplete);
 
     // Credits the flight still in the air at once (when the game ends mid-flight).
     bool inFlight() const { return flying_; }

@@ -16,6 +16,7 @@
 #include "game/progression/weapon_data.h"
 #include "game/rewards/resources_manager.h"
 #include "game/services/pool_manager.h"
+#include "game/services/sound_table.h"
 
 namespace scenes {
 namespace {
@@ -82,6 +83,7 @@ std::optional<std::string> CheckDataAssets() {
     if (auto i = ItemsData::Load(); !i) return i.Error().message;
     if (auto w = WeaponData::Load(); !w) return w.Error().message;
     if (auto d = PowerData::Load(); !d) return d.Error().message;
+    if (auto t = SoundTableAsset::Load(); !t) return t.Error().message;
     return std::nullopt;
 }
 
