@@ -8,8 +8,8 @@
 #include "game/ui/ui_manager.h"
 
 void ChallengeScreen::OnEnable() {
-    if (_closeButton) subscriptions_.Add(_closeButton->onClick, [this] { CloseMenu(); });
-    if (_startButton) subscriptions_.Add(_startButton->onClick, [this] { StartBattle(); });
+    if (_closeButton) closeClick_.Connect(_closeButton.get(), [this] { CloseMenu(); });
+    if (_startButton) startClick_.Connect(_startButton.get(), [this] { StartBattle(); });
     if (_ChallengeText) {
         _ChallengeText->SetText(
             "x" + std::to_string(TimerChallenge::Instance()->GetTargetToDestroyValue()));
@@ -17,6 +17,8 @@ void ChallengeScreen::OnEnable() {
 }
 
 void ChallengeScreen::OnDisable() {
+    closeClick_.Disconnect();
+    startClick_.Disconnect();
     subscriptions_.Reset();
 }
 

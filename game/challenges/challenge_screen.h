@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/click_listener.h"
 #include "game/ui/screen_base.h"
 
 class ItemsData;
@@ -27,4 +28,6 @@ protected:
 
 private:
     engine::Subscriptions subscriptions_;
+    ClickListener closeClick_;
+    ClickListener startClick_;
 };

@@ -13,11 +13,12 @@
 void RewardChestUI::OnEnable() {
     _TargetLevel = StorageManager::Instance()->ChestValue();
     subscriptions_.Add(CubeSpawner::OnBlockDestroyed, [this] { OnBlockDestroyed(); });
-    if (_Button) subscriptions_.Add(_Button->onClick, [this] { OnClick(); });
+    if (_Button) click_.Connect(_Button.get(), [this] { OnClick(); });
     Refresh();
 }
 
 void RewardChestUI::OnDisable() {
+    click_.Disconnect();
     subscriptions_.Reset();
 }
 

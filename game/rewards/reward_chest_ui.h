@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/click_listener.h"
 
 class RewardChestUI : public engine::Component {
 public:
@@ -28,4 +29,5 @@ protected:
 private:
     void ShowReadiness();
     engine::Subscriptions subscriptions_;
+    ClickListener click_;
 };

@@ -10,12 +10,13 @@
 #include "game/ui/number_format.h"
 
 void ItemBlockSelection::OnEnable() {
-    if (_SelectButton) subscriptions_.Add(_SelectButton->onClick, [this] { ItemSelection(); });
+    if (_SelectButton) selectClick_.Connect(_SelectButton.get(), [this] { ItemSelection(); });
     subscriptions_.Add(OnTargetChanged, [this] { CheckIsSelected(); });
     CheckIsSelected();
 }
 
 void ItemBlockSelection::OnDisable() {
+    selectClick_.Disconnect();
     subscriptions_.Reset();
 }
 

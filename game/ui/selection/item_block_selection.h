@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/progression/items_data.h"
+#include "game/ui/click_listener.h"
 
 class ItemSelectionScreen;
 
@@ -38,4 +39,5 @@ protected:
 
 private:
     engine::Subscriptions subscriptions_;
+    ClickListener selectClick_;
 };

@@ -11,12 +11,14 @@
 #include "game/ui/number_format.h"
 
 void WeaponPropertyPanel::OnEnable() {
-    if (_SelectButton) subscriptions_.Add(_SelectButton->onClick, [this] { ItemSelection(); });
-    if (_CombineButton) subscriptions_.Add(_CombineButton->onClick, [this] { CombineItem(); });
+    if (_SelectButton) selectClick_.Connect(_SelectButton.get(), [this] { ItemSelection(); });
+    if (_CombineButton) combineClick_.Connect(_CombineButton.get(), [this] { CombineItem(); });
     subscriptions_.Add(OnWeaponChanged, [this] { CheckIsSelected(); });
 }
 
 void WeaponPropertyPanel::OnDisable() {
+    selectClick_.Disconnect();
+    combineClick_.Disconnect();
     subscriptions_.Reset();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/progression/weapon_data.h"
+#include "game/ui/click_listener.h"
 
 class WeaponSelectionScreen;
 
@@ -45,4 +46,6 @@ protected:
 
 private:
     engine::Subscriptions subscriptions_;
+    ClickListener selectClick_;
+    ClickListener combineClick_;
 };

@@ -13,7 +13,7 @@ void PowerUpgradeScreen::Start() {
 }
 
 void PowerUpgradeScreen::OnEnable() {
-    if (_closeButton) subscriptions_.Add(_closeButton->onClick, [this] { CloseMenu(); });
+    if (_closeButton) closeClick_.Connect(_closeButton.get(), [this] { CloseMenu(); });
     subscriptions_.Add(PowerUpgradeEvents::OnPropertyUpgraded,
                        [this](const void* sender, const PowerUpgradeEventArgs& args) {
                            OnAnyPropertyUpgraded(sender, args);
@@ -23,6 +23,7 @@ void PowerUpgradeScreen::OnEnable() {
 }
 
 void PowerUpgradeScreen::OnDisable() {
+    closeClick_.Disconnect();
     subscriptions_.Reset();
 }
 

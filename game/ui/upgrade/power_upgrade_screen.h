@@ -1,6 +1,7 @@
 #pragma once
 // The menu screen of the player's upgrades: one panel per upgrade, rebuilt on every opening.
 #include <vector>
+#include "game/ui/click_listener.h"
 
 #include "engine/core/event.h"
 #include "engine/core/object_template.h"
@@ -37,4 +38,5 @@ protected:
 
 private:
     engine::Subscriptions subscriptions_;
+    ClickListener closeClick_;
 };
