@@ -1,5 +1,7 @@
 #include "game/ui/layouts/layout_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_library.h"
 
@@ -49,6 +51,9 @@ engine::ui::Text* Label(engine::GameObject* go, const std::string& text, int siz
     label->SetColor(color);
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
+    // Lines never wrap, so long names and descriptions shrink to their box instead.
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextRange(std::max(10, size / 2), size);
     return label;
 }
 

@@ -45,6 +45,7 @@ engine::GameObject* Fill(const std::string& name, engine::Transform* parent, flo
 engine::ui::Image* Panel(engine::GameObject* go, const glm::vec4& color, float radius);
 // A picture from the asset folder, kept in proportion; an empty path leaves it for later.
 engine::ui::Image* Picture(engine::GameObject* go, const std::string& path);
+// A label that shrinks down to half its size when its text does not fit.
 engine::ui::Text* Label(engine::GameObject* go, const std::string& text, int size,
                         const glm::vec4& color = palette::kWhite,
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);

@@ -264,7 +264,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     // Sound and vibration switches under the balances.
     auto toggle = [&](const char* name, float x, const char* on, const char* off) {
         engine::GameObject* go =
-            Box(name, &safe->transform(), kTopRight, kTopRight, {x, -140.f}, {100.f, 100.f});
+            Box(name, &safe->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
         Panel(go, palette::kPill, 50.f);
         auto* button = go->AddComponent<engine::ui::Button>();
         engine::ui::Image* picture = Picture(Fill("Icon", &go->transform(), 18.f), on);

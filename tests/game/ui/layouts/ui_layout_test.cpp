@@ -1,6 +1,8 @@
 #include "game/ui/layouts/ui_layout.h"
 
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "game/blocks/block_health_bar.h"
 #include "game/challenges/challenge_screen.h"
 #include "game/challenges/timer_challenge.h"
@@ -114,6 +116,37 @@ TEST_F(UiLayoutTest, AFullChestOpensTheChestScreenThatClosesItself) {
     EXPECT_TRUE(Active(ui.chestScreen));
     Frames(150);
     EXPECT_FALSE(Active(ui.chestScreen));
+}
+
+// Every visible picture and text of what is open lies on a portrait phone screen.
+TEST_F(UiLayoutTest, EverythingShownFitsAPortraitScreen) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetSize(540, 960);
+    size_t drawn = 0;
+    auto offScreen = [&] {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        std::vector<engine::ui::UiDrawItem> items;
+        engine::ui::CanvasSystem::Current().CollectGraphics(items);
+        drawn = items.size();
+        std::vector<std::string> out;
+        for (const engine::ui::UiDrawItem& item : items) {
+            if (item.groupAlpha * item.graphic->drawColor().a <= 0.f) continue;
+            const engine::Rect r = item.graphic->rectTransform().screenRect();
+            if (r.x < -1.f || r.y < -1.f || r.x + r.width > 541.f || r.y + r.height > 961.f) {
+                out.push_back(item.graphic->gameObject().name());
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(offScreen(), std::vector<std::string>{});
+    EXPECT_GT(drawn, 50u);  // the whole HUD
+    for (eScreen key : {eScreen::PowerUpgradeScreen, eScreen::ItemSelectionScreen,
+                        eScreen::WeaponSelectionScreen, eScreen::ChallengeScreen}) {
+        UIManager::Instance()->ShowScreen(key, true);
+        Frames(30);
+        EXPECT_EQ(offScreen(), std::vector<std::string>{}) << static_cast<int>(key);
+    }
+    engine::Screen::SetSize(width, height);
 }
 
 }  // namespace
