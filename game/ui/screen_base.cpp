@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/foundation/game_manager.h"
@@ -34,6 +35,8 @@ void ScreenBaseCommon::OpenScreen(const ScreenParameters&) {
     if (engine::GameObject* canvas = CanvasParent(transform())) canvas->SetActive(true);
     engine::ui::CanvasGroup* group = m_MainCanvasGroup();
     if (!group) return;
+    // A fade-out still running would deactivate the screen just opened again.
+    engine::KillTweens(group, false);
     group->SetInteractable(true);
     const bool animate = HasFlag(m_OpenEffects, ScreenEffectOptions::Animation);
     if (m_Fading && animate) {

@@ -65,6 +65,20 @@ TEST_F(ScreenBaseTest, FadingCloseCountsAsOpenUntilHalfTheFadeHasPassed) {
     EXPECT_EQ(game->GameState(), GameStates::Playing);
 }
 
+TEST_F(ScreenBaseTest, ReopeningDuringTheFadeOutKeepsTheScreenOpen) {
+    ScreenBase* screen = AddMenu(eScreen::ItemSelectionScreen);
+    screen->m_Fading = true;
+    screen->OpenScreen({});
+    Frames(30);
+    screen->CloseScreen();
+    Frames(3);
+    screen->OpenScreen({});
+    Frames(40);
+    EXPECT_TRUE(Active(screen));
+    EXPECT_FLOAT_EQ(screen->m_MainCanvasGroup()->alpha(), 1.f);
+    EXPECT_TRUE(screen->m_MainCanvasGroup()->interactable());
+}
+
 TEST_F(ScreenBaseTest, DifferentSoundsAndMissingEffectFlags) {
     ScreenBase* screen = AddMenu(eScreen::PowerUpgradeScreen);
     screen->m_hasDifferentOpenSound = true;
