@@ -28,7 +28,9 @@ engine::ui::CanvasGroup* ScreenBaseCommon::m_MainCanvasGroup() const {
 }
 
 void ScreenBaseCommon::OpenScreen(const ScreenParameters&) {
-    if (m_pauseGame) GameManager::Instance()->PauseTheGame();
+    // A second pause would remember "paused" as the state to resume to, and the game would
+    // never resume; while one is in effect the screen joins it.
+    if (m_pauseGame && !GameManager::isGamePause) GameManager::Instance()->PauseTheGame();
     StoreCurrentScreen();
     isInitialized = true;
     gameObject().SetActive(true);

@@ -45,6 +45,7 @@ TEST_F(ScreenManagerTest, TwoOpenScreensKeepTheGamePausedUntilTheLastCloses) {
     EXPECT_FALSE(Active(upgrades));
     EXPECT_FALSE(MenuCanvas().activeSelf());
     EXPECT_EQ(manager->m_CurrentScreen, eScreen::None);
+    EXPECT_EQ(game->GameState(), GameStates::Playing);  // the state before the first pause
 }
 
 TEST_F(ScreenManagerTest, HideAllLeavesNoCurrentKeyEvenWhileFadesRun) {
