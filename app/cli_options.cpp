@@ -2,7 +2,35 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 namespace app {
+namespace {
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 16384;
+constexpr int kMaxDemoBlock = 64;
+
+// "WxH" with both sides in range; the error says what is wrong.
+std::string ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    const char* end = text.data() + text.size();
+    int w = 0, h = 0;
+    if (x == std::string::npos)
+        return "--size wants WIDTHxHEIGHT, e.g. 540x960, not '" + text + "'";
+    auto [wEnd, wErr] = std::from_chars(text.data(), text.data() + x, w);
+    auto [hEnd, hErr] = std::from_chars(text.data() + x + 1, end, h);
+    if (wErr != std::errc() || hErr != std::errc() || wEnd != text.data() + x || hEnd != end)
+        return "--size wants WIDTHxHEIGHT, e.g. 540x960, not '" + text + "'";
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
+        return "--size " + text + ": each side must be " + std::to_string(kMinSide) + " to " +
+               std::to_string(kMaxSide);
+    width = w;
+    height = h;
+    return {};
+}
+
+}  // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     CLI::App cli{"Cleave: knock the voxels out of the block in front of you."};
@@ -15,6 +43,22 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
                            ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", out.dataDir, "Keep the store and saves in DIR")->type_name("DIR");
+    cli.add_flag("--reset-data", out.resetData, "Erase all progress and settings, then play");
+    std::string size;
+    auto* sizeOpt =
+        cli.add_option("--size", size, "Window size in points (default 540x960)")->type_name("WxH");
+    cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
+    cli.add_option("--screenshot", out.screenshot, "Write the last frame to FILE as a PNG")
+        ->type_name("FILE");
+    cli.add_option("--script", out.script,
+                   "Play timed input from FILE (lines: SECONDS ACTION ARGS; see README)")
+        ->type_name("FILE");
+    cli.add_flag("--bench-render", out.benchRender,
+                 "Draw as fast as possible and report frames per second and draw calls");
+    cli.add_option("--demo-block", out.demoBlock,
+                   "Show the demonstration scene with a block of N voxels per edge")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMaxDemoBlock));
 
     ParseResult r;
     try {
@@ -25,6 +69,20 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     } catch (const CLI::ParseError& e) {
         r.exitCode = 2;
         r.output = std::string("cleave: ") + e.what() + " (see --help)";
+        return r;
+    }
+    if (sizeOpt->count()) {
+        if (std::string problem = ParseSize(size, out.width, out.height); !problem.empty()) {
+            r.exitCode = 2;
+            r.output = "cleave: " + problem;
+            return r;
+        }
+    }
+    if (out.headless && (out.benchRender || !out.screenshot.empty() || !out.script.empty())) {
+        r.exitCode = 2;
+        r.output =
+            "cleave: --bench-render, --screenshot and --script need the window; drop "
+            "--headless";
         return r;
     }
     if (framesOpt->count()) out.frames = frames;

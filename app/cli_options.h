@@ -11,6 +11,14 @@ struct Options {
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the XDG data directory
     bool resetData = false;         // empty the store before playing
+
+    int width = 540;  // window size in points
+    int height = 960;
+    bool fullscreen = false;
+    std::string screenshot;    // write the last frame here as PNG
+    std::string script;        // timed synthetic input
+    bool benchRender = false;  // measure frames per second without vsync and report
+    int demoBlock = 0;         // > 0: the demonstration scene with a block of this edge
 };
 
 struct ParseResult {

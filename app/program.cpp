@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/window_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
@@ -40,6 +41,15 @@ struct StoreSession {
     }
 };
 
+int RunHeadless(const Options& options) {
+    engine::Engine eng;
+    LoadFirstScene(eng, options);
+    const long budget = FrameBudget(options);
+    for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i)
+        eng.Frame(kHeadlessStep);
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -52,16 +62,7 @@ int Run(const Options& options) {
         }
         StoreSession store(engine::Paths::DataDir());
         if (options.resetData) DataManager::ResetData();
-        if (!options.headless)
-            engine::Log::Info("no window backend in this build; running headless");
-
-        engine::Engine eng;
-        scenes::RegisterScenes(eng);
-        eng.scenes().LoadSceneImmediate(scenes::kLoaderScene);
-        const long budget = FrameBudget(options);
-        for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i)
-            eng.Frame(kHeadlessStep);
-        return 0;
+        return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& e) {
         engine::Log::Error("cleave stopped: {}", e.what());
         return 1;

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/mesh_renderer.h"
@@ -111,6 +112,12 @@ struct BlockWorld {
         while (!Built(*cube)) eng.Frame(1.f / 60.f);
         return cube;
     }
+    // The first hits make the search's scratch space and the physics world; not measured.
+    void WarmUp(DestructibleCube& cube, std::mt19937& rng) {
+        eng.Service<engine::PhysicsWorld>();
+        std::uniform_real_distribution<float> u(-0.3f, 0.3f);
+        for (int i = 0; i < 2; ++i) cube.DestroyVoxelsAt({u(rng), u(rng), u(rng)}, 0.05f);
+    }
     static bool Built(const DestructibleCube& c) {
         const int n = c.resolution;
         engine::GameObject* last = c.voxels ? c.voxels->At(n - 1, n - 1, n - 1) : nullptr;
@@ -162,6 +169,7 @@ void HitOnePercent(benchmark::State& state) {
     BlockWorld w;
     DestructibleCube* cube = w.Build(static_cast<int>(state.range(0)));
     std::mt19937 rng(7);
+    w.WarmUp(*cube, rng);
     int removedTotal = 0;
     for (auto _ : state) {
         const int before = cube->voxels->count();

@@ -25,10 +25,18 @@ function(cleave_library name)
   target_link_libraries(${name} PUBLIC ${links} Threads::Threads)
 endfunction()
 
-# cleave_test_suite(name dir [LINKS lib...]): one GoogleTest executable per layer.
+# cleave_test_suite(name dir-or-file [EXCLUDE file...] [LINKS lib...] [LABELS label...]):
+# one GoogleTest executable per layer; LABELS mark its tests for ctest -L.
 function(cleave_test_suite name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE;LABELS" ${ARGN})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    set(sources ${CMAKE_SOURCE_DIR}/${dir})
+  endif()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -44,6 +52,12 @@ function(cleave_test_suite name dir)
   target_compile_definitions(${name} PRIVATE
     CLEAVE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CLEAVE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;CLEAVE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  # One value per property: a list value would be split apart on its way through test
+  # discovery, which is why the asset root comes as an environment modification.
+  set(properties ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+    ENVIRONMENT_MODIFICATION "CLEAVE_ASSETS=set:${CMAKE_SOURCE_DIR}/assets")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -195,11 +195,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-bool Transform::IsIdentityChain(const Transform* t) {
-    for (; t; t = t->parent_)
-        if (t->localPosition_ != glm::vec3(0.f) || t->localRotation_ != glm::quat(1, 0, 0, 0) ||
-            t->localScale_ != glm::vec3(1.f))
+bool Transform::IsTranslationChain(const Transform* t, glm::vec3& offset) {
+    offset = glm::vec3(0.f);
+    for (; t; t = t->parent_) {
+        if (t->localRotation_ != glm::quat(1, 0, 0, 0) || t->localScale_ != glm::vec3(1.f))
             return false;
+        offset += t->localPosition_;
+    }
     return true;
 }
 
@@ -218,9 +220,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
     if (worldPositionStays) {
-        if (IsIdentityChain(parent_)) {
-            // Holders at the origin (pools, layers): the world values are the local ones.
-            localPosition_ = worldPos;
+        glm::vec3 offset;
+        if (IsTranslationChain(parent_, offset)) {
+            // Parents that only move (pool holders, split-off parts): no rotation or scale to undo.
+            localPosition_ = worldPos - offset;
             localRotation_ = worldRot;
             localScale_ = worldScale;
         } else {

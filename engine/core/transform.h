@@ -113,8 +113,8 @@ private:
     friend class Scene;
     friend struct ChildList;
     static ChildList SiblingsOf(Transform* parent, Scene& scene);
-    // True when `t` and all its ancestors leave points where they are (null counts too).
-    static bool IsIdentityChain(const Transform* t);
+    // True when `t` and all its ancestors only translate (null counts too); `offset` is the sum.
+    static bool IsTranslationChain(const Transform* t, glm::vec3& offset);
     void Changed() {
         if (observer_) observer_->OnTransformChanged(*this);
     }

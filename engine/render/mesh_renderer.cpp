@@ -20,6 +20,12 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     Refresh();
 }
 
+void MeshRenderer::SetOccluded(bool occluded) {
+    if (occluded == occluded_) return;
+    occluded_ = occluded;
+    Refresh();
+}
+
 void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     block_ = block;
     const Color* color = block_.properties().FindColor(MaterialProperty::BaseColor);
@@ -60,7 +66,7 @@ void MeshRenderer::OnDisable() {
 void MeshRenderer::Refresh() {
     if (!registry_) return;  // never enabled: OnEnable registers
     registry_->Remove(*this);
-    if (isActiveAndEnabled() && mesh_ && material_) registry_->Add(*this);
+    if (isActiveAndEnabled() && !occluded_ && mesh_ && material_) registry_->Add(*this);
 }
 
 }  // namespace engine

@@ -37,7 +37,12 @@ public:
     // The block's "_BaseMap" override alone; it is part of the group key.
     const std::shared_ptr<Texture>& baseMapOverride() const { return baseMapOverride_; }
 
-    // In the registry now (active, enabled, mesh and material set).
+    // A renderer that cannot be seen (a voxel with all six neighbours present) is marked
+    // occluded by its owner; it leaves its group until cleared, so frames never look at it.
+    bool occluded() const { return occluded_; }
+    void SetOccluded(bool occluded);
+
+    // In the registry now (active, enabled, not occluded, mesh and material set).
     bool isRegistered() const { return groupSlot_ >= 0; }
 
     void OnEnable() override;
@@ -53,6 +58,7 @@ private:
     std::shared_ptr<Texture> baseMapOverride_;
     Color colorOverride_;
     bool hasColorOverride_ = false;
+    bool occluded_ = false;
 
     RenderRegistry* registry_ = nullptr;
     std::int32_t groupSlot_ = -1;   // slot of its group in the registry

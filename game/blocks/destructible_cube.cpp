@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/blocks/pixel_mapper.h"
 #include "game/blocks/voxel_component.h"
@@ -19,6 +20,23 @@
 #include "game/services/pool_manager.h"
 
 namespace {
+
+void SetOccluded(engine::GameObject* voxel, bool occluded) {
+    if (!voxel) return;
+    if (auto* r = voxel->GetComponent<engine::MeshRenderer>()) r->SetOccluded(occluded);
+}
+
+template <class F>
+void ForEachFaceNeighbour(const VoxelOccupancy& occ, int cell, F&& f) {
+    const int n = occ.resolution(), nn = n * n;
+    const int x = cell / nn, y = (cell / n) % n, z = cell % n;
+    if (x + 1 < n) f(cell + nn);
+    if (x > 0) f(cell - nn);
+    if (y + 1 < n) f(cell + n);
+    if (y > 0) f(cell - n);
+    if (z + 1 < n) f(cell + 1);
+    if (z > 0) f(cell - 1);
+}
 
 // One finder serves every part: all of them run on the main thread, one hit at a time.
 VoxelGroupFinder& Finder() {
@@ -89,8 +107,26 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
             }
     if (!voxels) co_return;
     voxels->ForEachVoxel([](int, engine::GameObject* v) { v->SetActive(true); });
+    voxels->ForEachVoxel([this](int i, engine::GameObject*) { RefreshOcclusion(i); });
     if (PixelMapper) PixelMapper->Intialized();
     if (_Rigidbody) _Rigidbody->SetIsKinematic(false);
+}
+
+void DestructibleCube::RefreshOcclusion(int cell) {
+    const VoxelOccupancy& occ = voxels->occupancy();
+    const Cell c = occ.CellOf(cell);
+    const int n = occ.resolution();
+    bool hidden = c.x > 0 && c.y > 0 && c.z > 0 && c.x < n - 1 && c.y < n - 1 && c.z < n - 1;
+    if (hidden) ForEachFaceNeighbour(occ, cell, [&](int nb) { hidden = hidden && occ.Get(nb); });
+    SetOccluded(voxels->At(cell), hidden);
+}
+
+void DestructibleCube::RevealNeighbours(std::span<const int> emptied) {
+    const VoxelOccupancy& occ = voxels->occupancy();
+    for (int cell : emptied)
+        ForEachFaceNeighbour(occ, cell, [&](int nb) {
+            if (occ.Get(nb)) SetOccluded(voxels->At(nb), false);
+        });
 }
 
 void DestructibleCube::Start() {
@@ -138,7 +174,9 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     if (removedCount == 0) {
         auto positionOf = [this](int i) { return voxels->At(i)->transform().position(); };
         if (auto closest = FindClosest(voxels->occupancy(), world, positionOf, impactPosition)) {
-            PoolManager::Instance()->BackToPool(voxels->Take(*closest), ePoolItem::CubeCreator);
+            engine::GameObject* voxel = voxels->Take(*closest);
+            SetOccluded(voxel, false);
+            PoolManager::Instance()->BackToPool(voxel, ePoolItem::CubeCreator);
             removed_.push_back(*closest);
             removedCount = 1;
         }
@@ -146,6 +184,7 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     if (engine::Rigidbody* body = _Rigidbody.get())
         body->AddExplosionForce(1000.f, impactPosition + glm::vec3(-1, 1, 0), radius, 1.f,
                                 engine::ForceMode::Impulse);
+    RevealNeighbours(removed_);
     if (removedCount > 0) {
         remainingVoxels = std::max(0, remainingVoxels - removedCount);
         UpdateHealthPercentage();
@@ -216,6 +255,8 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
         part->voxels->Place(i, voxel);
         if (auto* body = voxel->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     }
+    for (int i : group) part->RefreshOcclusion(i);
+    RevealNeighbours(group);
     part->initialized = true;
     return part;
 }

@@ -82,6 +82,9 @@ protected:
 private:
     engine::Routine SpawnVoxels(float s, float o);
     void SplitAfterRemoval();
+    // A voxel with all six face neighbours present cannot be seen and is not drawn.
+    void RefreshOcclusion(int cell);
+    void RevealNeighbours(std::span<const int> emptied);
     void SplitOff(int groupCount);
     DestructibleCube* CreateNewGroupParent(std::span<const int> group);
 

@@ -38,12 +38,59 @@ TEST(CliOptionsTest, RejectsWithExitTwoAndOneLine) {
     }
 }
 
+TEST(CliOptionsTest, WindowFlags) {
+    Options o;
+    auto r = Parse({"--size", "720x1280", "--fullscreen", "--screenshot", "a.png", "--script",
+                    "s.txt", "--bench-render", "--demo-block", "64"},
+                   o);
+    ASSERT_TRUE(r.run) << r.output;
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_TRUE(o.benchRender);
+    EXPECT_EQ(o.demoBlock, 64);
+    Options defaults;
+    ASSERT_TRUE(Parse({}, defaults).run);
+    EXPECT_EQ(defaults.width, 540) << "portrait by default";
+    EXPECT_EQ(defaults.height, 960);
+}
+
+TEST(CliOptionsTest, BadWindowFlagsExitTwoWithOneLine) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--size", "540x"}, "WIDTHxHEIGHT"},
+        {{"--size", "wide x tall"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x960"}, "each side must be 64 to 16384"},
+        {{"--size", "540x99999"}, "each side must be 64 to 16384"},
+        {{"--demo-block", "0"}, "--demo-block"},
+        {{"--demo-block", "65"}, "--demo-block"},
+        {{"--headless", "--screenshot", "a.png"}, "need the window"},
+        {{"--headless", "--bench-render"}, "need the window"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        auto r = Parse(c.args, o);
+        EXPECT_FALSE(r.run) << c.args[1];
+        EXPECT_EQ(r.exitCode, 2) << c.args[1];
+        EXPECT_EQ(r.output.find('\n'), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
 TEST(CliOptionsTest, HelpListsFlagsAndExitsZero) {
     Options o;
     auto r = Parse({"--help"}, o);
     EXPECT_FALSE(r.run);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--seconds"})
+    for (const char* flag :
+         {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data", "--size",
+          "--fullscreen", "--screenshot", "--script", "--bench-render", "--demo-block"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 

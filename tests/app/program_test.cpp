@@ -45,6 +45,16 @@ TEST_F(ProgramTest, HeadlessRunGoesThroughStartUp) {
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "prefs.sqlite"));
 }
 
+TEST_F(ProgramTest, HeadlessRunCanShowTheDemonstrationBlock) {
+    engine::LogCapture log;
+    app::Options o = Headless();
+    o.demoBlock = 4;
+    EXPECT_EQ(app::Run(o), 0);
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(log.CountContaining("publisher kit ready"), 0) << "the game's loader is not run";
+}
+
 TEST_F(ProgramTest, BrokenConfigurationStopsStartUpWithStatusTwo) {
     std::ofstream(assets() / "data" / "GameConfig.json") << R"({"GameSettings": 3})";
     EXPECT_EQ(app::Run(Headless()), 2);

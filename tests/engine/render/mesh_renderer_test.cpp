@@ -137,5 +137,33 @@ TEST_F(MeshRendererTest, ConfiguredWhileInactiveJoinsOnActivation) {
     EXPECT_TRUE(r->isRegistered());
 }
 
+TEST_F(MeshRendererTest, OccludedRendererLeavesItsGroupUntilCleared) {
+    MeshRenderer* inner = MakeRenderer("inner", shared);
+    MeshRenderer* outer = MakeRenderer("outer", shared);
+    auto& registry = Engine::Current().Service<RenderRegistry>();
+
+    inner->SetOccluded(true);
+    EXPECT_FALSE(inner->isRegistered());
+    EXPECT_EQ(registry.rendererCount(), 1u);
+    ASSERT_EQ(registry.groupCount(), 1u);
+
+    // Disabling and re-enabling an occluded renderer keeps it out of the frame.
+    inner->SetEnabled(false);
+    inner->SetEnabled(true);
+    EXPECT_FALSE(inner->isRegistered());
+
+    inner->SetOccluded(false);
+    EXPECT_TRUE(inner->isRegistered());
+    EXPECT_EQ(registry.rendererCount(), 2u);
+    EXPECT_EQ(registry.groupCount(), 1u) << "back in the same instanced group";
+    EXPECT_TRUE(outer->isRegistered());
+
+    // Occluded while the object is inactive: still out once it comes back.
+    inner->gameObject().SetActive(false);
+    inner->SetOccluded(true);
+    inner->gameObject().SetActive(true);
+    EXPECT_FALSE(inner->isRegistered());
+}
+
 }  // namespace
 }  // namespace engine

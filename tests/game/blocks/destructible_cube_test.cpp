@@ -1,6 +1,7 @@
 #include "game/blocks/destructible_cube.h"
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/game/blocks/block_fixture.h"
 
 namespace {
@@ -115,6 +116,29 @@ TEST_F(DestructibleCubeTest, TakeDamageShowsTheTruncatedDamage) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->_DamageText->text(), "3");
     EXPECT_LT(cube->getRemianingVoxels(), 125);
+}
+
+}  // namespace
+
+namespace {
+
+using DestructibleCubeOcclusionTest = BlockFixture;
+
+bool Hidden(DestructibleCube* c, int x, int y, int z) {
+    return c->voxels->At(x, y, z)->GetComponent<engine::MeshRenderer>()->occluded();
+}
+
+TEST_F(DestructibleCubeOcclusionTest, OnlyVoxelsWithAllSixNeighboursAreHiddenAndHolesRevealThem) {
+    DestructibleCube* cube = MakeCube(5);
+    EXPECT_TRUE(Hidden(cube, 2, 2, 2));
+    EXPECT_FALSE(Hidden(cube, 0, 2, 2));  // on the surface
+    EXPECT_FALSE(Hidden(cube, 4, 4, 4));
+    engine::GameObject* gone = cube->voxels->At(2, 2, 1);
+    cube->DestroyVoxelsAt(gone->transform().position(), 0.01f);
+    EXPECT_FALSE(Hidden(cube, 2, 2, 2));  // its neighbour went
+    EXPECT_TRUE(Hidden(cube, 1, 1, 1));
+    EXPECT_FALSE(
+        gone->GetComponent<engine::MeshRenderer>()->occluded());  // pooled voxels come back visible
 }
 
 }  // namespace
