@@ -116,6 +116,8 @@ UiLayout BuildUi(engine::Transform* managers) {
 
     engine::GameObject* top =
         Box("Balances", &safe->transform(), kTop, kTop, {0.f, -28.f}, {1040.f, 92.f});
+    HudBase* balances =
+        top->AddComponentWith<HudBase>([](HudBase& h) { h.m_Hud = eHud::Resources; });
     FlyingReward& coins = HudManager::Instance()->CoinController();
     coins._coinHolderInGame =
         Counter(&top->transform(), ResourceType::Bill, 0.f, "textures/resources/bill.png");
@@ -262,9 +264,13 @@ UiLayout BuildUi(engine::Transform* managers) {
     });
 
     // Sound and vibration switches under the balances.
+    // A bare rectangle takes no taps; only the switches in it do.
+    engine::GameObject* settings = Fill("Settings", &safe->transform());
+    HudBase* settingsHud =
+        settings->AddComponentWith<HudBase>([](HudBase& h) { h.m_Hud = eHud::Settings; });
     auto toggle = [&](const char* name, float x, const char* on, const char* off) {
         engine::GameObject* go =
-            Box(name, &safe->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
+            Box(name, &settings->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
         Panel(go, palette::kPill, 50.f);
         auto* button = go->AddComponent<engine::ui::Button>();
         engine::ui::Image* picture = Picture(Fill("Icon", &go->transform(), 18.f), on);
@@ -310,6 +316,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     coins._onScreenRectTransform = engine::ui::RectTransform::Of(*flying);
 
     out.hud = HudManager::Instance();
+    out.hud->m_Screens = {balances, settingsHud};
     out.hud->_BlockHealthBar = out.healthBar;
     out.hud->_PowerModeGroup = overlayGroup;
     out.hud->_Notification = notification;

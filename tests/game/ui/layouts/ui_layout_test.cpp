@@ -60,6 +60,9 @@ TEST_F(UiLayoutTest, TheHudIsWiredToItsManagers) {
     EXPECT_NE(coins._onScreenRectTransform.get(), nullptr);
     EXPECT_FALSE(ui.menuCanvas->activeSelf());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_NE(ui.hud->GetHUD(eHud::Resources), nullptr);
+    ui.hud->HideHUD(eHud::Settings);
+    EXPECT_FALSE(ui.hud->GetHUD(eHud::Settings)->gameObject().activeSelf());
 }
 
 TEST_F(UiLayoutTest, EachHudButtonOpensItsScreenWhichClosesAgain) {
