@@ -121,6 +121,25 @@ TEST_F(UiLayoutTest, AFullChestOpensTheChestScreenThatClosesItself) {
     EXPECT_FALSE(Active(ui.chestScreen));
 }
 
+TEST_F(UiLayoutTest, TheHudButtonsTakeTheirOwnTaps) {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    for (const char* name : {"Sound", "Vibration", "Upgrade", "Blocks", "Weapons", "Challenge"}) {
+        std::vector<engine::ui::Button*> buttons;
+        ui.hudCanvas->GetComponentsInChildren<engine::ui::Button>(buttons, true);
+        engine::ui::Button* found = nullptr;
+        for (engine::ui::Button* b : buttons) {
+            if (b->gameObject().name() == name) found = b;
+        }
+        ASSERT_NE(found, nullptr) << name;
+        const engine::Rect r = engine::ui::RectTransform::Of(found->gameObject())->screenRect();
+        const engine::ui::UiHit hit = engine::ui::CanvasSystem::Current().Raycast(
+            {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        ASSERT_TRUE(hit) << name;
+        EXPECT_EQ(hit.graphic->gameObject().GetComponentInParent<engine::ui::Button>(), found)
+            << name;
+    }
+}
+
 // Every visible picture and text of what is open lies on a portrait phone screen.
 TEST_F(UiLayoutTest, EverythingShownFitsAPortraitScreen) {
     const int width = engine::Screen::width(), height = engine::Screen::height();
