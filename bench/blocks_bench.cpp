@@ -90,6 +90,7 @@ BENCHMARK(BM_ComponentSearchOracle)
 struct BlockWorld {
     BlockWorld() {
         engine::Log::SetEcho(false);
+        eng.Service<engine::PhysicsWorld>();  // the game has one before any block
         voxel = {"Voxel", [](engine::GameObject& root) {
                      auto* r = root.AddComponent<engine::MeshRenderer>();
                      r->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));

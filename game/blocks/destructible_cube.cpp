@@ -21,9 +21,8 @@
 
 namespace {
 
-void SetOccluded(engine::GameObject* voxel, bool occluded) {
-    if (!voxel) return;
-    if (auto* r = voxel->GetComponent<engine::MeshRenderer>()) r->SetOccluded(occluded);
+void SetOccluded(VoxelComponent* voxel, bool occluded) {
+    if (voxel && voxel->renderer) voxel->renderer->SetOccluded(occluded);
 }
 
 template <class F>
@@ -94,11 +93,13 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
                 if (voxel) {
                     const int index = voxels->occupancy().Index(x, y, z);
                     voxels->Place(index, voxel);
-                    if (auto* vc = voxel->GetComponent<VoxelComponent>()) {
+                    VoxelComponent* vc = voxels->VoxelAt(index);
+                    if (vc) {
                         vc->parentCube = this;
                         vc->gridPosition = Cell{x, y, z};
                     }
-                    engine::Collider* collider = voxel->GetComponent<engine::Collider>();
+                    engine::Collider* collider =
+                        vc ? vc->collider : voxel->GetComponent<engine::Collider>();
                     if (collider) collider->SetEnabled(false);
                     if (counter % 2 == 0 && collider) StartRoutine(reEnable(collider));
                 }
@@ -118,14 +119,14 @@ void DestructibleCube::RefreshOcclusion(int cell) {
     const int n = occ.resolution();
     bool hidden = c.x > 0 && c.y > 0 && c.z > 0 && c.x < n - 1 && c.y < n - 1 && c.z < n - 1;
     if (hidden) ForEachFaceNeighbour(occ, cell, [&](int nb) { hidden = hidden && occ.Get(nb); });
-    SetOccluded(voxels->At(cell), hidden);
+    SetOccluded(voxels->VoxelAt(cell), hidden);
 }
 
 void DestructibleCube::RevealNeighbours(std::span<const int> emptied) {
     const VoxelOccupancy& occ = voxels->occupancy();
     for (int cell : emptied)
         ForEachFaceNeighbour(occ, cell, [&](int nb) {
-            if (occ.Get(nb)) SetOccluded(voxels->At(nb), false);
+            if (occ.Get(nb)) SetOccluded(voxels->VoxelAt(nb), false);
         });
 }
 
@@ -174,8 +175,8 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     if (removedCount == 0) {
         auto positionOf = [this](int i) { return voxels->At(i)->transform().position(); };
         if (auto closest = FindClosest(voxels->occupancy(), world, positionOf, impactPosition)) {
+            SetOccluded(voxels->VoxelAt(*closest), false);
             engine::GameObject* voxel = voxels->Take(*closest);
-            SetOccluded(voxel, false);
             PoolManager::Instance()->BackToPool(voxel, ePoolItem::CubeCreator);
             removed_.push_back(*closest);
             removedCount = 1;
@@ -249,11 +250,13 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
     part->remainingVoxels = static_cast<int>(group.size());
     part->UpdateHealthPercentage();
     for (int i : group) {
+        VoxelComponent* vc = voxels->VoxelAt(i);
         engine::GameObject* voxel = voxels->Take(i);
         voxel->transform().SetParent(&go->transform(), true);
-        if (auto* vc = voxel->GetComponent<VoxelComponent>()) vc->parentCube = part;
-        part->voxels->Place(i, voxel);
-        if (auto* body = voxel->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+        if (vc) vc->parentCube = part;
+        part->voxels->Place(i, voxel, vc);
+        engine::Rigidbody* body = vc ? vc->body : voxel->GetComponent<engine::Rigidbody>();
+        if (body) body->SetIsKinematic(true);
     }
     for (int i : group) part->RefreshOcclusion(i);
     RevealNeighbours(group);

@@ -2,7 +2,15 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/blocks/destructible_cube.h"
+
+void VoxelComponent::Awake() {
+    renderer = GetComponent<engine::MeshRenderer>();
+    collider = GetComponent<engine::Collider>();
+    body = GetComponent<engine::Rigidbody>();
+}
 
 void VoxelComponent::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject& other = collision.gameObject();

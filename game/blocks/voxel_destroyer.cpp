@@ -12,9 +12,9 @@ int VoxelDestroyer::DestroyVoxelsAt(glm::vec3 impactPosition, float radius,
                   [&](int i) { removed.push_back(i); });
     PoolManager* pool = PoolManager::Instance();
     for (size_t k = before; k < removed.size(); ++k) {
-        engine::GameObject* voxel = voxels.Take(removed[k]);
         // A pooled voxel comes back visible, whatever hid it in the block.
-        if (auto* r = voxel->GetComponent<engine::MeshRenderer>()) r->SetOccluded(false);
+        if (VoxelComponent* vc = voxels.VoxelAt(removed[k]); vc && vc->renderer) vc->renderer->SetOccluded(false);
+        engine::GameObject* voxel = voxels.Take(removed[k]);
         pool->BackToPool(voxel, ePoolItem::CubeCreator);
     }
     return static_cast<int>(removed.size() - before);

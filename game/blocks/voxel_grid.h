@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "game/blocks/voxel_component.h"
 #include "game/blocks/voxel_occupancy.h"
 
 class VoxelGrid {
 public:
     explicit VoxelGrid(int resolution)
-        : occ_(resolution), cells_(static_cast<size_t>(occ_.cellCount()), nullptr) {}
+        : occ_(resolution),
+          cells_(static_cast<size_t>(occ_.cellCount()), nullptr),
+          parts_(static_cast<size_t>(occ_.cellCount()), nullptr) {}
 
     int resolution() const { return occ_.resolution(); }
     int count() const { return occ_.count(); }
@@ -18,8 +21,15 @@ public:
 
     engine::GameObject* At(int index) const { return cells_[index]; }
     engine::GameObject* At(int x, int y, int z) const { return cells_[occ_.Index(x, y, z)]; }
+    // The voxel's VoxelComponent, kept beside it so hits need no lookups (may be null).
+    VoxelComponent* VoxelAt(int index) const { return parts_[index]; }
+
     void Place(int index, engine::GameObject* voxel) {
+        Place(index, voxel, voxel ? voxel->GetComponent<VoxelComponent>() : nullptr);
+    }
+    void Place(int index, engine::GameObject* voxel, VoxelComponent* component) {
         cells_[index] = voxel;
+        parts_[index] = voxel ? component : nullptr;
         if (voxel)
             occ_.Set(index);
         else
@@ -29,6 +39,7 @@ public:
     engine::GameObject* Take(int index) {
         engine::GameObject* v = cells_[index];
         cells_[index] = nullptr;
+        parts_[index] = nullptr;
         occ_.Clear(index);
         return v;
     }
@@ -41,4 +52,5 @@ public:
 private:
     VoxelOccupancy occ_;
     std::vector<engine::GameObject*> cells_;
+    std::vector<VoxelComponent*> parts_;
 };

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "engine/prefs/prefs.h"
-#include "game/foundation/data_manager.h"
 #include "game/persistence/storage_manager.h"
-#include "game/progression/weapon_data.h"
+#include "game/player/selected_weapon.h"
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 
 void Player::OnEnable() {
+    _PlayerAttack.StateEnter();
     InitializePower();
 }
 
@@ -62,9 +62,7 @@ void Player::InitializePower() {
 }
 
 void Player::AddGlobalPower() {
-    const WeaponData* weapons = DataManager::GetWeaponData();
-    const WeaponTypes* weapon = weapons ? weapons->GetSelectedWeapon() : nullptr;
-    const float m = weapon ? weapon->PowerMulitplier.currentValue() : 1.f;
+    const float m = SelectedWeaponMultiplier();
     StorageManager& s = *StorageManager::Instance();
     globalPower = static_cast<int>(m * static_cast<float>(s.PowerLevel()) * 1.5f +
                                    m * static_cast<float>(s.StaminaLevel()) * 0.8f +

@@ -36,8 +36,12 @@ public:
     void AddGlobalPower();
     void UpgradeGlobalPower();
 
+    Player() { _PlayerAttack.owner = this; }
+
 protected:
     void OnEnable() override;
+    void OnDisable() override { _PlayerAttack.StateExit(); }
+    void Update() override { _PlayerAttack.staminaUpdate(); }
 
 private:
     void Trigger(ePlayerAnimation a) { _PlayerAnim.SetTrigger(a, _PlayerSkin); }

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -17,7 +18,6 @@
 #include "engine/vcam/camera_brain.h"
 #include "engine/vcam/virtual_camera.h"
 #include "game/blocks/block_templates.h"
-#include "game/blocks/cube_clicker.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/foundation/data_manager_initializer.h"
 #include "game/foundation/debug_manager.h"
@@ -25,6 +25,7 @@
 #include "game/persistence/io_manager.h"
 #include "game/persistence/storage_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_templates.h"
 #include "game/progression/game_data.h"
 #include "game/progression/items_data.h"
 #include "game/progression/power_data.h"
@@ -32,7 +33,9 @@
 #include "game/progression/weapon_data.h"
 #include "game/rewards/flying_ui_coin.h"
 #include "game/rewards/resources_manager.h"
+#include "game/services/button_press_events.h"
 #include "game/services/haptic_manager.h"
+#include "game/services/input_manager.h"
 #include "game/services/pool_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/hud_manager.h"
@@ -151,20 +154,15 @@ void BuildWorld(engine::ui::Slider* powerMeter) {
     camera->SetBackgroundColor({0.24f, 0.48f, 0.85f, 1.f});
     camera->SetClipPlanes(0.1f, 400.f);
     cameraObject->AddComponent<engine::CameraBrain>();
-    // Presses knock voxels out directly until the character throws for the player.
-    cameraObject->AddComponentWith<CubeClicker>([](CubeClicker& c) {
-        c.layerMask = engine::LayerMask::Of(block_templates::kBlockLayerIndex);
-        c.destructionRadius = 0.12f;
-    });
 
     auto* vcamObject = GameObject::Create("Block Camera");
-    vcamObject->transform().SetPosition({0.f, 1.7f, -3.6f});
+    vcamObject->transform().SetPosition({0.f, 1.9f, -4.4f});
     auto* vcam = vcamObject->AddComponent<engine::VirtualCamera>();
     vcam->lens.fieldOfView = 45.f;
     vcam->lens.nearClipPlane = 0.1f;
     vcam->lens.farClipPlane = 400.f;
     vcam->priority = 10;
-    vcamObject->transform().LookAt({0.f, 0.6f, 0.f});
+    vcamObject->transform().LookAt({0.f, 0.7f, 0.f});
 
     auto* sun = GameObject::Create("Sun");
     sun->transform().LookAt(glm::vec3(-0.45f, -1.f, 0.6f));
@@ -182,13 +180,31 @@ void BuildWorld(engine::ui::Slider* powerMeter) {
     groundRenderer->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
     groundRenderer->SetSharedMaterial(groundMaterial);
 
-    GameObject::Create("Player")->AddComponent<Player>();
+    // The character stands aside so the block stays in view; it throws toward +Z.
+    engine::Instantiate(*engine::TemplateRegistry::Get().Find(player_templates::kCharacter),
+                        glm::vec3(-0.95f, 0.f, -1.1f), glm::quat(1, 0, 0, 0));
     auto* spawnerObject = GameObject::Create("CubeSpawner");
     spawnerObject->transform().SetPosition({0.f, 0.6f, 0.f});
     spawnerObject->AddComponentWith<CubeSpawner>([powerMeter](CubeSpawner& s) {
         s._VoxlandBlock = engine::TemplateRegistry::Get().Find(block_templates::kBlock);
         s._PowerModeSlider = powerMeter;
         s._PowerModeDeplite = 20.f;
+    });
+}
+
+// The full-screen button under the HUD that turns taps into throws.
+void BuildInputButton() {
+    auto* canvas = GameObject::Create("Input Canvas")->AddComponent<engine::ui::Canvas>();
+    auto* rect = GameObject::Create("InputButton", &canvas->transform())
+                     ->AddComponent<engine::ui::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    GameObject& button = rect->gameObject();
+    button.AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});  // takes taps, shows nothing
+    button.AddComponent<engine::ui::Button>();
+    auto* widget = button.AddComponent<ButtonPressEvents>();
+    GameObject::Create("InputManager")->AddComponentWith<InputManager>([&](InputManager& m) {
+        m._InputButton = widget;
     });
 }
 
@@ -208,6 +224,7 @@ void RegisterRewardTemplates() {
 void BuildGameScene() {
     engine::ui::EventSystem::Current();  // pointer events reach the UI from the first frame
     block_templates::Register();
+    player_templates::Register();
     RegisterRewardTemplates();
     // The definitions are bound before any manager that copies them wakes.
     GameObject::Create("DataManagerInitializer")
@@ -238,6 +255,7 @@ void BuildGameScene() {
     if (!pools) engine::Log::Error(pools.Error().message);
     poolManager->Prebake();
 
+    BuildInputButton();
     engine::ui::Slider* powerMeter = nullptr;
     BuildHud(powerMeter);
     BuildWorld(powerMeter);

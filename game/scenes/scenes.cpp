@@ -8,6 +8,7 @@
 #include "game/foundation/scene_loader.h"
 #include "game/persistence/io_manager.h"
 #include "game/persistence/storage_manager.h"
+#include "game/player/parabolic_projectile.h"
 #include "game/progression/game_data.h"
 #include "game/progression/items_data.h"
 #include "game/progression/power_data.h"
@@ -41,6 +42,7 @@ std::optional<std::string> CheckDataAssets() {
     if (auto w = WeaponData::Load(); !w) return w.Error().message;
     if (auto d = PowerData::Load(); !d) return d.Error().message;
     if (auto t = SoundTableAsset::Load(); !t) return t.Error().message;
+    if (auto f = ParabolicProjectile::Load(); !f) return f.Error().message;
     return std::nullopt;
 }
 
