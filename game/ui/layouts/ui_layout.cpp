@@ -185,6 +185,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     engine::GameObject* stamina =
         Box("Stamina", &safe->transform(), kBottom, kBottom, {0.f, 290.f}, {640.f, 44.f});
     out.staminaBar = Bar(stamina, palette::kStamina, 22.f);
+    out.staminaText = Label(Fill("Count", &stamina->transform()), "", 30);
     Label(Box("Word", &stamina->transform(), kLeft, kRight, {-16.f, 0.f}, {180.f, 44.f}), "Stamina",
           32, palette::kMuted, TextAnchor::MiddleRight);
 

@@ -4,6 +4,7 @@
 // power-mode overlay) and the menu canvas with every menu screen, tied to the managers.
 #include "engine/core/object.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 class BlockHealthBar;
 class ChallengeScreen;
@@ -30,6 +31,7 @@ struct UiLayout {
     BlockHealthBar* healthBar = nullptr;
     // For the attack's stamina display and the spawner's power meter.
     engine::ui::Slider* staminaBar = nullptr;
+    engine::ui::Text* staminaText = nullptr;
     engine::ui::Slider* powerMeter = nullptr;
     PowerUpgradeScreen* upgradeScreen = nullptr;
     ItemSelectionScreen* blockScreen = nullptr;

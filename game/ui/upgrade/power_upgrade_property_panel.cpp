@@ -1,5 +1,7 @@
 #include "game/ui/upgrade/power_upgrade_property_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -189,10 +191,13 @@ bool PowerUpgradePropertyPanel::CanPay(const UpgradeProperty& data) const {
 
 void PowerUpgradePropertyPanel::ChangeStat(int step) {
     StorageManager& s = *StorageManager::Instance();
+    Player& player = *Player::Instance();
+    ::PlayerAttack& attack = player.PlayerAttack();
+    const CharacterSettings& c = GameConfig::Instance()->CharacterSettings;
     switch (type) {
         case PowerPropertyType::PichaxePower:
             s.SetPowerLevel(s.PowerLevel() + step);
-            Player::Instance()->AddGlobalPower();
+            player.AddGlobalPower();
             break;
         case PowerPropertyType::SuperPichaxePower:
             s.SetSuperPickAxePowerLvl(s.SuperPickAxePowerLvl() + step);
@@ -200,14 +205,27 @@ void PowerUpgradePropertyPanel::ChangeStat(int step) {
         case PowerPropertyType::SuperPichaxeProbability:
             s.SetSuperPickAxePowerProb(s.SuperPickAxePowerProb() + step);
             break;
-        // The attack reads these counters whenever it works out stamina and recovery.
         case PowerPropertyType::Stamina:
-            s.SetStaminaLevel(s.StaminaLevel() + step);
-            Player::Instance()->AddGlobalPower();
+            if (step > 0) {
+                attack.UpgradeStamina();
+            } else {  // the attack's own upgrade, taken back
+                s.SetStaminaLevel(s.StaminaLevel() + step);
+                attack.maxStamina = c.StaminaMultiplier * static_cast<float>(s.StaminaLevel());
+                attack.currentStamina = std::min(attack.currentStamina, attack.maxStamina);
+                if (attack.staminaSlider) attack.staminaSlider->SetMaxValue(attack.maxStamina);
+                attack.UpdateTexts();
+            }
+            player.AddGlobalPower();
             break;
         case PowerPropertyType::StaminaRecovery:
-            s.SetStaminaRecovery(s.StaminaRecovery() + step);
-            Player::Instance()->AddGlobalPower();
+            if (step > 0) {
+                attack.UpgradeRecoverySpeed();
+            } else {
+                s.SetStaminaRecovery(s.StaminaRecovery() + step);
+                attack.baseRecoveryRate = static_cast<float>(s.StaminaRecovery());
+                attack.UpdateTexts();
+            }
+            player.AddGlobalPower();
             break;
     }
 }

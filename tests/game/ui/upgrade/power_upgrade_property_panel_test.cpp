@@ -121,6 +121,24 @@ TEST_F(PanelTest, OnlyThreeUpgradesRecomputeTheGlobalPowerAtTheClick) {
     }
 }
 
+TEST_F(PanelTest, ATakenBackStaminaLevelLeavesTheAttackAsItWas) {
+    Add(PowerPropertyType::Stamina, 30.f);
+    ResourcesManager::SetAmount(ResourceType::Bill, 30.f);
+    PowerUpgradePropertyPanel* panel = MakePanel();
+    panel->SetData(&set, nullptr, PowerPropertyType::Stamina);
+    ::PlayerAttack& attack = Player::Instance()->PlayerAttack();
+    const int level = StorageManager::Instance()->StaminaLevel();
+    panel->buttonUpgrade->Click();
+    EXPECT_EQ(StorageManager::Instance()->StaminaLevel(), level + 1);
+    const float raised = attack.maxStamina;
+    ResourcesManager::SetAmount(ResourceType::Bill, 0.f);
+    Frames(10);
+    EXPECT_EQ(StorageManager::Instance()->StaminaLevel(), level);
+    EXPECT_LT(attack.maxStamina, raised);
+    EXPECT_FLOAT_EQ(attack.maxStamina, GameConfig::Instance()->CharacterSettings.StaminaMultiplier *
+                                           static_cast<float>(level));
+}
+
 TEST_F(PanelTest, AnUnrelatedCurrencyChangeLeavesThePanelAlone) {
     ResourcesManager::SetAmount(ResourceType::Bill, 10.f);
     PowerUpgradePropertyPanel* panel = MakePanel();
