@@ -11,6 +11,7 @@
 #include "engine/io/png_writer.h"
 #include "tools/pixel_art/block_faces.h"
 #include "tools/pixel_art/icons.h"
+#include "tools/pixel_art/ui_icons.h"
 
 namespace {
 
@@ -58,5 +59,12 @@ int main(int argc, char** argv) {
     for (const pixel_art::UpgradeArt& upgrade : pixel_art::kUpgrades) {
         ok &= Write(textures / "upgrades" / (std::string(upgrade.file) + ".png"), upgrade.draw());
     }
+    ok &= Write(textures / "ui/chest.png", pixel_art::ChestIcon());
+    ok &= Write(textures / "ui/lock.png", pixel_art::LockIcon());
+    ok &= Write(textures / "ui/close.png", pixel_art::CloseIcon());
+    ok &= Write(textures / "ui/sound_on.png", pixel_art::SoundIcon(true));
+    ok &= Write(textures / "ui/sound_off.png", pixel_art::SoundIcon(false));
+    ok &= Write(textures / "ui/vibration_on.png", pixel_art::VibrationIcon(true));
+    ok &= Write(textures / "ui/vibration_off.png", pixel_art::VibrationIcon(false));
     return ok ? 0 : 1;
 }

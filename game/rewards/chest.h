@@ -1,0 +1,49 @@
+#pragma once
+// The chest on the chest screen: its opening animation rolls a weapon at the burst and, at the
+// end, sends the won weapon's picture off and closes the screen.
+#include <array>
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/component.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+class RewardWeaponChestScreen;
+
+class Chest : public engine::Component {
+public:
+    static constexpr const char* kExplodeEvent = "ChestExplode";
+    static constexpr const char* kCompleteEvent = "ChestComplete";
+    static constexpr const char* kOpenState = "Open";
+
+    engine::Ref<engine::Animator> _PlayAnim;
+    engine::Ref<engine::ui::CanvasGroup> _CanvasGroup;
+    engine::Ref<engine::ui::RectTransform> _RectTranform;
+    engine::Ref<RewardWeaponChestScreen> _TargetScreen;
+    engine::Ref<engine::ui::Image> _Icon;
+    engine::Ref<engine::ui::RectTransform> _TargetPosition;
+
+    void GiveChestReward();
+    void ChestExplode();
+    void ChestComplete();
+
+    // The weapon index of a roll r in [0, 100]: rarer grades below lower bounds.
+    static int RollIndex(float r);
+    // An opening clip of `length` seconds with the burst and the end at the given times.
+    static std::shared_ptr<const engine::AnimatorController> MakeOpeningController(
+        float length, float explodeAt, float completeAt);
+
+    int lastRolledIndex() const { return lastRolledIndex_; }
+
+protected:
+    void Awake() override;
+
+private:
+    bool iconPlaceKnown_ = false;
+    glm::vec3 iconScale_{1.f};
+    glm::vec3 iconPosition_{0.f};
+    int lastRolledIndex_ = -1;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The whole authored interface of the game scene for a portrait phone screen: the HUD canvas
+// (balances, block health, stamina, power meter, chest, menu buttons, switches, notification,
+// power-mode overlay) and the menu canvas with every menu screen, tied to the managers.
+#include "engine/core/object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+class BlockHealthBar;
+class ChallengeScreen;
+class HudManager;
+class ItemSelectionScreen;
+class PowerUpgradeScreen;
+class RewardChestUI;
+class RewardWeaponChestScreen;
+class ScreenManager;
+class TimerChallenge;
+class UIManager;
+class WeaponSelectionScreen;
+
+namespace layouts {
+
+struct UiLayout {
+    engine::GameObject* hudCanvas = nullptr;
+    engine::GameObject* menuCanvas = nullptr;
+    HudManager* hud = nullptr;
+    ScreenManager* screens = nullptr;
+    UIManager* ui = nullptr;
+    TimerChallenge* challenge = nullptr;
+    RewardChestUI* chestButton = nullptr;
+    BlockHealthBar* healthBar = nullptr;
+    // For the attack's stamina display and the spawner's power meter.
+    engine::ui::Slider* staminaBar = nullptr;
+    engine::ui::Text* staminaText = nullptr;
+    engine::ui::Slider* powerMeter = nullptr;
+    PowerUpgradeScreen* upgradeScreen = nullptr;
+    ItemSelectionScreen* blockScreen = nullptr;
+    WeaponSelectionScreen* weaponScreen = nullptr;
+    RewardWeaponChestScreen* chestScreen = nullptr;
+    ChallengeScreen* challengeScreen = nullptr;
+};
+
+// Builds it all in the current scene; the managers live on `managers` when given.
+UiLayout BuildUi(engine::Transform* managers = nullptr);
+
+}  // namespace layouts

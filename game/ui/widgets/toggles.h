@@ -1,0 +1,37 @@
+#pragma once
+// The vibration and sound switches: a picture showing the stored flag, a tap inverting it.
+#include "engine/core/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+
+class TogVib : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> m_ButtonSprite;
+    engine::Ref<engine::ui::Button> m_Button;
+    engine::ui::SpriteRef m_OnSprite;
+    engine::ui::SpriteRef m_OffSprite;
+
+    void OnButtonPress();
+    void UpdateButton();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class TogVol : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> m_ButtonSprite;
+    engine::Ref<engine::ui::Button> m_Button;
+    engine::ui::SpriteRef m_OnSprite;
+    engine::ui::SpriteRef m_OffSprite;
+
+    void OnButtonPress();
+    void UpdateButton();
+
+protected:
+    void OnEnable() override;
+    void Start() override { UpdateButton(); }
+    void OnDisable() override;
+};

@@ -1,0 +1,79 @@
+#include "game/rewards/chest.h"
+
+#include "game/ui/selection/selection_screens.h"
+#include "tests/game/ui/shipped_data.h"
+
+namespace {
+
+TEST(ChestRoll, BoundsPickTheRarerGradeBelowThem) {
+    struct Case {
+        float r;
+        int index;
+    };
+    for (const Case c :
+         {Case{0.f, 5}, Case{0.49f, 5}, Case{0.5f, 4}, Case{1.99f, 4}, Case{2.f, 3}, Case{8.f, 2},
+          Case{19.9f, 2}, Case{20.f, 1}, Case{52.99f, 1}, Case{53.f, 0}, Case{100.f, 0}}) {
+        EXPECT_EQ(Chest::RollIndex(c.r), c.index) << c.r;
+    }
+}
+
+class ChestTest : public ShippedDataFixture {
+protected:
+    ChestTest() {
+        screen = AddMenu<RewardWeaponChestScreen>(eScreen::RewardWeaponChestScreen);
+        engine::GameObject* go = engine::GameObject::Create("chest", &screen->transform());
+        auto* animator = go->AddComponent<engine::Animator>();
+        animator->SetController(Chest::MakeOpeningController(1.f, 0.4f, 0.9f));
+        icon =
+            engine::GameObject::Create("icon", &go->transform())->AddComponent<engine::ui::Image>();
+        target = &engine::ui::RectTransform::Ensure(*engine::GameObject::Create("target"));
+        target->transform().SetPosition({300.f, 800.f, 0.f});
+        group = go->AddComponent<engine::ui::CanvasGroup>();
+        group->SetAlpha(0.f);
+        chest = go->AddComponentWith<Chest>([&](Chest& c) {
+            c._PlayAnim = animator;
+            c._CanvasGroup = group;
+            c._TargetScreen = screen;
+            c._Icon = icon;
+            c._TargetPosition = target;
+        });
+        screen->_Chest = chest;
+    }
+    int TotalCopies() {
+        int n = 0;
+        for (const WeaponTypes& w : weapons.Items) n += w.pickaxeAmount();
+        return n;
+    }
+
+    RewardWeaponChestScreen* screen = nullptr;
+    engine::ui::Image* icon = nullptr;
+    engine::ui::RectTransform* target = nullptr;
+    engine::ui::CanvasGroup* group = nullptr;
+    Chest* chest = nullptr;
+};
+
+TEST_F(ChestTest, OpeningRollsOneWeaponAndClosesTheScreenAfterTheJump) {
+    const int before = TotalCopies();
+    manager->ShowScreen(eScreen::RewardWeaponChestScreen, false);
+    EXPECT_TRUE(Active(screen));
+    Frames(30);  // past the burst
+    EXPECT_EQ(TotalCopies(), before + 1);
+    ASSERT_GE(chest->lastRolledIndex(), 0);
+    EXPECT_TRUE(weapons.Items[chest->lastRolledIndex()].isUnlocked());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.f);
+    Frames(60);  // the end event, then the half-second jump
+    EXPECT_FALSE(Active(screen));
+    EXPECT_NEAR(icon->transform().localScale().x, 0.1f, 1e-4f);
+    EXPECT_NEAR(icon->transform().position().x, 300.f, 1e-3f);
+    EXPECT_EQ(TotalCopies(), before + 1);
+}
+
+TEST_F(ChestTest, ASecondOpeningStartsThePictureWhereItWasAuthored) {
+    manager->ShowScreen(eScreen::RewardWeaponChestScreen, false);
+    Frames(100);
+    manager->ShowScreen(eScreen::RewardWeaponChestScreen, false);
+    EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(icon->transform().localPosition().x, 0.f);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// 32x32 pictures of the HUD and the menus: the reward chest, a lock, the close cross, and the
+// sound and vibration switches in their two states.
+#include <cmath>
+
+#include "tools/pixel_art/canvas.h"
+
+namespace pixel_art {
+
+inline Canvas ChestIcon() {
+    const Colour wood = Rgb(176, 102, 46);
+    const Colour band = Rgb(250, 200, 60);
+    Canvas c(32, 32);
+    c.Rect(4, 14, 27, 28, wood);               // the box
+    c.Rect(4, 7, 27, 13, Shade(wood, 0.18f));  // the lid
+    c.Rect(6, 5, 25, 6, Shade(wood, 0.18f));
+    c.Rect(4, 13, 27, 14, Shade(wood, -0.45f));           // the seam
+    for (int x : {8, 23}) c.Rect(x, 5, x + 1, 28, band);  // metal bands
+    c.Rect(14, 11, 17, 17, band);                         // the clasp
+    c.Set(15, 14, Shade(band, -0.6f));
+    c.Set(16, 14, Shade(band, -0.6f));
+    for (int x = 6; x < 26; x += 3) c.Set(x, 20 + (x % 2), Shade(wood, -0.25f));  // grain
+    c.Outline(Rgb(60, 30, 12));
+    return c;
+}
+
+inline Canvas LockIcon() {
+    const Colour steel = Rgb(200, 206, 220);
+    Canvas c(32, 32);
+    for (int i = 0; i < 3; ++i) {  // the shackle
+        const float r = 7.5f - i;
+        for (int a = 0; a <= 180; a += 3) {
+            const float t = a * 3.14159265f / 180.f;
+            c.Set(static_cast<int>(std::lround(16 + r * std::cos(t))),
+                  static_cast<int>(std::lround(13 - r * std::sin(t))), Shade(steel, -0.1f));
+        }
+        c.Rect(static_cast<int>(16 - r), 13, static_cast<int>(16 - r), 15, Shade(steel, -0.1f));
+        c.Rect(static_cast<int>(16 + r), 13, static_cast<int>(16 + r), 15, Shade(steel, -0.1f));
+    }
+    c.Rect(7, 15, 24, 28, Rgb(236, 178, 52));  // the body
+    c.Rect(8, 16, 23, 17, Rgb(252, 214, 110));
+    c.Disc(16, 21, 2.2f, Rgb(80, 50, 12));
+    c.Rect(15, 22, 16, 25, Rgb(80, 50, 12));
+    c.Outline(Rgb(40, 30, 20));
+    return c;
+}
+
+inline Canvas CloseIcon() {
+    const Colour white = Rgb(255, 255, 255);
+    Canvas c(32, 32);
+    for (int d = -2; d <= 2; ++d) {
+        c.Line(8 + d, 8, 23 + d, 23, white);
+        c.Line(23 + d, 8, 8 + d, 23, white);
+    }
+    c.Outline(Rgb(120, 30, 30));
+    return c;
+}
+
+inline Canvas SoundIcon(bool on) {
+    const Colour white = Rgb(255, 255, 255);
+    Canvas c(32, 32);
+    c.Rect(5, 12, 10, 20, white);                               // the box
+    c.Polygon({{10, 12}, {17, 5}, {17, 27}, {10, 20}}, white);  // the cone
+    if (on) {
+        for (float r : {6.f, 10.f}) {
+            for (int a = -50; a <= 50; a += 4) {
+                const float t = a * 3.14159265f / 180.f;
+                c.Set(static_cast<int>(std::lround(18 + r * std::cos(t))),
+                      static_cast<int>(std::lround(16 + r * std::sin(t))), white);
+                c.Set(static_cast<int>(std::lround(19 + r * std::cos(t))),
+                      static_cast<int>(std::lround(16 + r * std::sin(t))), white);
+            }
+        }
+    } else {
+        const Colour red = Rgb(240, 70, 70);
+        for (int d = -1; d <= 1; ++d) {
+            c.Line(20 + d, 11, 28 + d, 21, red);
+            c.Line(28 + d, 11, 20 + d, 21, red);
+        }
+    }
+    c.Outline(Rgb(30, 36, 60));
+    return c;
+}
+
+inline Canvas VibrationIcon(bool on) {
+    const Colour white = Rgb(255, 255, 255);
+    Canvas c(32, 32);
+    c.Rect(11, 4, 20, 27, white);  // the phone
+    c.Rect(13, 7, 18, 22, Rgb(70, 110, 200));
+    c.Set(15, 25, Rgb(70, 110, 200));
+    c.Set(16, 25, Rgb(70, 110, 200));
+    if (on) {
+        for (int side : {-1, 1}) {
+            const int x0 = side < 0 ? 6 : 24;
+            for (int y = 9; y <= 22; ++y) c.Set(x0 + ((y / 2) % 2) * side, y, white);
+            const int x1 = side < 0 ? 3 : 27;
+            for (int y = 12; y <= 19; ++y) c.Set(x1 + ((y / 2) % 2) * side, y, white);
+        }
+    } else {
+        const Colour red = Rgb(240, 70, 70);
+        for (int d = -1; d <= 1; ++d) c.Line(5 + d, 26, 26 + d, 5, red);
+    }
+    c.Outline(Rgb(30, 36, 60));
+    return c;
+}
+
+}  // namespace pixel_art
