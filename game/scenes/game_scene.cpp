@@ -40,6 +40,7 @@
 #include "game/services/pool_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/hud_manager.h"
+#include "game/ui/layouts/ui_layout.h"
 
 namespace scenes {
 namespace {
@@ -60,95 +61,7 @@ GameData* TheGameData() {
     return loaded.front().get();
 }
 
-engine::ui::RectTransform* Rect(const char* name, engine::Transform& parent, glm::vec2 anchorMin,
-                                glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position) {
-    auto* rt = GameObject::Create(name, &parent)->AddComponent<engine::ui::RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-engine::ui::Image* Panel(engine::ui::RectTransform* rect, glm::vec4 color, float radius) {
-    auto* image = rect->gameObject().AddComponent<engine::ui::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::ui::Text* Label(engine::ui::RectTransform* rect, int size, engine::ui::TextAnchor align) {
-    auto* text = rect->gameObject().AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->SetAlignment(align);
-    text->SetColor({1.f, 1.f, 1.f, 1.f});
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::ui::Slider* Bar(const char* name, engine::Transform& parent, glm::vec2 anchorMin,
-                        glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position,
-                        glm::vec4 fillColor) {
-    auto* rect = Rect(name, parent, anchorMin, anchorMax, size, position);
-    Panel(rect, {0.f, 0.f, 0.f, 0.45f}, 12.f);
-    auto* fillArea =
-        Rect("Fill", rect->transform(), {0.f, 0.f}, {1.f, 1.f}, {-6.f, -6.f}, {0.f, 0.f});
-    Panel(fillArea, fillColor, 9.f);
-    auto* slider = rect->gameObject().AddComponent<engine::ui::Slider>();
-    slider->SetFillRect(fillArea);
-    slider->SetMaxValue(100);
-    return slider;
-}
-
-// The HUD the block loop talks to: block name and health, the power meter, and the
-// counters the flying icons travel to.
-void BuildHud(engine::ui::Slider*& powerMeter) {
-    auto* canvas = GameObject::Create("HUD Canvas")->AddComponent<engine::ui::Canvas>();
-    canvas->SetScaleMode(engine::ui::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540.f, 960.f});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    engine::Transform& root = canvas->transform();
-
-    auto* top = Rect("Block Panel", root, {0.f, 1.f}, {1.f, 1.f}, {-40.f, 120.f}, {0.f, -150.f});
-    Panel(top, {0.08f, 0.1f, 0.16f, 0.6f}, 22.f);
-    auto* name =
-        Label(Rect("Name", top->transform(), {0.f, 0.5f}, {1.f, 1.f}, {-30.f, 0.f}, {0.f, 0.f}), 28,
-              engine::ui::TextAnchor::MiddleCenter);
-    auto* white = Bar("White Bar", top->transform(), {0.f, 0.f}, {1.f, 0.5f}, {-50.f, -24.f},
-                      {0.f, 4.f}, {1.f, 1.f, 1.f, 0.9f});
-    auto* health = Bar("Health Bar", top->transform(), {0.f, 0.f}, {1.f, 0.5f}, {-50.f, -24.f},
-                       {0.f, 4.f}, {0.55f, 0.86f, 0.32f, 1.f});
-    auto* percent =
-        Label(Rect("Percent", health->transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}),
-              20, engine::ui::TextAnchor::MiddleCenter);
-    auto* barObject = GameObject::Create("Block Health", &root);
-    auto* healthBar = barObject->AddComponentWith<BlockHealthBar>([&](BlockHealthBar& b) {
-        b._HealthBar = health;
-        b._WhiteHealthbar = white;
-        b._Name = name;
-        b._PercentageText = percent;
-    });
-
-    powerMeter = Bar("Power Meter", root, {0.1f, 0.f}, {0.9f, 0.f}, {0.f, 28.f}, {0.f, 90.f},
-                     {1.f, 0.78f, 0.2f, 1.f});
-
-    auto* counters = Rect("Counters", root, {0.f, 1.f}, {1.f, 1.f}, {-40.f, 56.f}, {0.f, -44.f});
-    Panel(counters, {0.08f, 0.1f, 0.16f, 0.45f}, 20.f);
-    auto holder = [&](const char* n, float x) {
-        return Rect(n, counters->transform(), {x, 0.5f}, {x, 0.5f}, {40.f, 40.f}, {0.f, 0.f});
-    };
-    auto* layer = Rect("Flying Icons", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    GameObject::Create("HudManager")->AddComponentWith<HudManager>([&](HudManager& h) {
-        h._BlockHealthBar = healthBar;
-        h._FlyinCoinController._onScreenRectTransform = layer;
-        h._FlyinCoinController._coinHolderInGame = holder("Coins", 0.15f);
-        h._FlyinCoinController._GemHolderInGame = holder("Gems", 0.38f);
-        h._FlyinCoinController._XPHolderInGame = holder("XP", 0.62f);
-        h._FlyinCoinController._ThunderHolderInGame = holder("Power", 0.85f);
-    });
-}
-
-void BuildWorld(engine::ui::Slider* powerMeter) {
+void BuildWorld(const layouts::UiLayout& ui) {
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -182,10 +95,16 @@ void BuildWorld(engine::ui::Slider* powerMeter) {
     groundRenderer->SetSharedMaterial(groundMaterial);
 
     // The character stands aside so the block stays in view; it throws toward +Z.
-    engine::Instantiate(*engine::TemplateRegistry::Get().Find(player_templates::kCharacter),
-                        glm::vec3(-0.95f, 0.f, -1.1f), glm::quat(1, 0, 0, 0));
+    GameObject* character =
+        engine::Instantiate(*engine::TemplateRegistry::Get().Find(player_templates::kCharacter),
+                            glm::vec3(-0.95f, 0.f, -1.1f), glm::quat(1, 0, 0, 0));
+    if (auto* player = character->GetComponentInChildren<Player>()) {
+        player->_PlayerAttack.staminaSlider = ui.staminaBar;
+        player->_PlayerAttack._StaminaText = ui.staminaText;
+    }
     auto* spawnerObject = GameObject::Create("CubeSpawner");
     spawnerObject->transform().SetPosition({0.f, 0.6f, 0.f});
+    engine::ui::Slider* powerMeter = ui.powerMeter;
     spawnerObject->AddComponentWith<CubeSpawner>([powerMeter](CubeSpawner& s) {
         s._VoxlandBlock = engine::TemplateRegistry::Get().Find(block_templates::kBlock);
         s._PowerModeSlider = powerMeter;
@@ -241,9 +160,7 @@ void BuildGameScene() {
     poolManager->Prebake();
 
     BuildInputButton();
-    engine::ui::Slider* powerMeter = nullptr;
-    BuildHud(powerMeter);
-    BuildWorld(powerMeter);
+    BuildWorld(layouts::BuildUi(&managers->transform()));
 }
 
 }  // namespace scenes

@@ -101,6 +101,9 @@ UiLayout BuildUi(engine::Transform* managers) {
     auto managerObject = [managers](const char* name) {
         return engine::GameObject::Create(name, managers);
     };
+    // Placed up front, so nothing below has to make them on first use.
+    if (HudManager::IsInstanceNull()) managerObject("HudManager")->AddComponent<HudManager>();
+    if (ScreenManager::IsInstanceNull()) managerObject("ScreenManager")->AddComponent<ScreenManager>();
 
     // ---- HUD
     out.hudCanvas = MakeCanvas("HUD", 0);
