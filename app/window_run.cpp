@@ -115,8 +115,9 @@ int RunWindow(const Options& options) {
     settings.fullscreen = options.fullscreen;
     settings.vsync = !options.benchRender;
     auto opened = engine::SdlWindow::Open(settings);
+    // "no window:" starts every line of this kind, so scripts and tests can tell it apart.
     if (!opened) {
-        engine::Log::Error("cleave: {}", opened.Error());
+        engine::Log::Error("cleave: no window: {}", opened.Error());
         return 1;
     }
     engine::SdlWindow& window = **opened;
@@ -127,7 +128,7 @@ int RunWindow(const Options& options) {
     engine::FontLibrary fonts;
     auto createdRenderer = engine::GlRenderer::Create(&fonts);
     if (!createdRenderer) {
-        engine::Log::Error("cleave: {}", createdRenderer.Error());
+        engine::Log::Error("cleave: no window: {}", createdRenderer.Error());
         return 1;
     }
     engine::GlRenderer& renderer = **createdRenderer;

@@ -75,16 +75,22 @@ protected:
         RunResult r;
         if (OnPath("xvfb-run")) {
             r = Shell("xvfb-run -a -s '-screen 0 1280x1024x24' '" + program.string() + "'" + args);
-            if (!r.Has("xvfb-run: error")) return r;
+            if (!NoWindow(r) && !r.Has("xvfb-run: error")) return r;
         }
-        // No X server: SDL draws into an offscreen buffer through EGL.
-        r = Shell("env SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + args);
-        if (r.status == 1 && (r.Has("no display") || r.Has("no OpenGL") || r.Has("cannot open")))
-            skipReason =
-                "no display can be had here (no Xvfb, and SDL's offscreen driver "
-                "found no GL): " +
-                r.output.substr(0, 300);
-        return r;
+        // No X server, or no GL on it: SDL draws into an offscreen buffer through EGL.
+        const RunResult offscreen =
+            Shell("env SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + args);
+        if (NoWindow(offscreen))
+            skipReason = "no display can be had here (Xvfb: " + FirstLine(r.output) +
+                         "; SDL's offscreen driver: " + FirstLine(offscreen.output) + ")";
+        return offscreen;
+    }
+
+    static bool NoWindow(const RunResult& r) { return r.status == 1 && r.Has("no window:"); }
+    static std::string FirstLine(const std::string& text) {
+        const size_t at = text.find("no window:");
+        if (at == std::string::npos) return text.empty() ? "not tried" : text.substr(0, 120);
+        return text.substr(at, text.find('\n', at) - at);
     }
 
     RunResult Shell(const std::string& command) {
