@@ -164,6 +164,9 @@ int RunWindow(const Options& options) {
             for (const ScriptAction& a : script->TakeDue(Seconds(frameStart - start))) {
                 if (a.kind == ScriptAction::Kind::Screenshot)
                     shots.push_back(a.argument);
+                else if (a.kind == ScriptAction::Kind::Resize)
+                    SDL_SetWindowSize(window.handle(), static_cast<int>(a.x.value),
+                                      static_cast<int>(a.y.value));
                 else if (!PushScriptEvents(a, SDL_GetWindowID(window.handle()),
                                            window.windowSize().x, window.windowSize().y))
                     engine::Log::Warning("script line {}: SDL's queue refused it", a.line);

@@ -108,12 +108,12 @@ protected:
         return r;
     }
 
-    Image Shot(const char* name) {
+    Image Shot(const char* name, int width = kWidth, int height = kHeight) {
         auto image = Image::Load(dir.Path() / name);
         EXPECT_TRUE(image) << (image ? "" : image.Error().message);
         if (!image) return Image();
-        EXPECT_EQ(image->Width(), kWidth);
-        EXPECT_EQ(image->Height(), kHeight);
+        EXPECT_EQ(image->Width(), width);
+        EXPECT_EQ(image->Height(), height);
         return std::move(*image);
     }
 
@@ -219,6 +219,29 @@ TEST_F(WindowRunTest, LosingTheFocusStopsTheGameUntilItComesBack) {
         }
     EXPECT_EQ(standing, 0);
     EXPECT_GT(moved, 20);
+}
+
+TEST_F(WindowRunTest, AResizedWindowIsDrawnWholeAtItsNewSize) {
+    const RunResult run = Cleave(
+        "0.4 resize 720 1280\n"
+        "1.2 screenshot resized.png\n"
+        "1.3 quit\n");
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Image resized = Shot("resized.png", 720, 1280);
+    ASSERT_FALSE(resized.Empty());
+    // The block stays in the middle, the sky at the top corner and the ground at the bottom one.
+    int left = 720, right = -1;
+    for (int x = 0; x < 720; ++x)
+        if (Dirt(At(resized, x, 1280 * 60 / 100))) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    ASSERT_LT(left, right) << "no block across the middle";
+    EXPECT_NEAR((left + right) / 2, 360, 20);
+    EXPECT_TRUE(SkyBlue(At(resized, 5, 5)));
+    const Rgba8 ground = At(resized, 5, 1275);
+    EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << "green ground at the bottom";
 }
 
 TEST_F(WindowRunTest, RenderBenchDrawsOnlyTheVisibleVoxelsInFewDrawCalls) {
