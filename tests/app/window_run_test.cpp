@@ -95,8 +95,11 @@ protected:
 
     RunResult Shell(const std::string& command) {
         const fs::path log = dir.Path() / "output.txt";
+        // Under the sanitizers the GL driver, D-Bus and X libraries leave allocations behind
+        // at exit that are theirs, not the program's; leak checking stays with the unit tests.
         const std::string line = "cd '" + dir.Path().string() +
-                                 "' && env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
+                                 "' && env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
+                                 "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
                                  command + " >'" + log.string() + "' 2>&1";
         RunResult r;
         const int raw = std::system(line.c_str());
