@@ -55,6 +55,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         ->type_name("FILE");
     cli.add_flag("--bench-render", out.benchRender,
                  "Draw as fast as possible and report frames per second and draw calls");
+    cli.add_flag("--demo-throw", out.demoThrow, "Show the character before a plain block to tap");
     cli.add_option("--demo-block", out.demoBlock,
                    "Show the demonstration scene with a block of N voxels per edge")
         ->type_name("N")

@@ -22,6 +22,7 @@
 #include "engine/io/png_writer.h"
 #include "engine/platform/window.h"
 #include "engine/ui/text_measure.h"
+#include "game/player/throw_demo_scene.h"
 #include "game/scenes/render_demo_scene.h"
 #include "game/scenes/scenes.h"
 
@@ -92,6 +93,11 @@ void LoadFirstScene(engine::Engine& engine, const Options& options) {
     if (options.demoBlock > 0) {
         scenes::RegisterRenderDemoScene(engine, options.demoBlock);
         engine.scenes().LoadSceneImmediate(scenes::kRenderDemoScene);
+        return;
+    }
+    if (options.demoThrow) {
+        player_demo::RegisterThrowDemoScene(engine);
+        engine.scenes().LoadSceneImmediate(player_demo::kThrowDemoScene);
         return;
     }
     scenes::RegisterScenes(engine);

@@ -2,9 +2,20 @@
 // the plain flood fill that the rules describe, at the sizes the game can use.
 #include <benchmark/benchmark.h>
 
+#include <limits>
+#include <memory>
 #include <random>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/mesh_primitives.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/blocks/destructible_cube.h"
+#include "game/blocks/voxel_component.h"
 #include "game/blocks/voxel_groups.h"
+#include "game/services/pool_manager.h"
 #include "tests/game/blocks/voxel_oracle.h"
 
 namespace {
@@ -72,6 +83,208 @@ BENCHMARK(BM_ComponentSearchAndSplitListing)
 BENCHMARK(BM_ComponentSearchOracle)
     ->ArgsProduct({{0, 1, 2}, {16, 64}})
     ->Unit(benchmark::kMicrosecond);
+
+// ---- hits on real parts, made of pooled voxel objects
+
+// An engine with a voxel pool and one block definition; blocks are built to completion.
+struct BlockWorld {
+    BlockWorld() {
+        engine::Log::SetEcho(false);
+        voxel = {"Voxel", [](engine::GameObject& root) {
+                     auto* r = root.AddComponent<engine::MeshRenderer>();
+                     r->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
+                     root.AddComponent<VoxelComponent>();
+                 }};
+        pools =
+            engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>([&](PoolManager& p) {
+                p.PoolItems[ePoolItem::CubeCreator] = {&voxel, 0};
+            });
+        pools->Prebake();
+        definition.name = "Dirt";
+        definition.BlockHealth = 10;
+    }
+    DestructibleCube* Build(int n) {
+        engine::GameObject* go = engine::GameObject::Create("Block");
+        auto* cube =
+            go->AddComponentWith<DestructibleCube>([n](DestructibleCube& c) { c.resolution = n; });
+        cube->SetGlobalData(&definition);
+        cube->InitializeCube();
+        while (!Built(*cube)) eng.Frame(1.f / 60.f);
+        return cube;
+    }
+    // The first hits make the search's scratch space and the physics world; not measured.
+    void WarmUp(DestructibleCube& cube, std::mt19937& rng) {
+        eng.Service<engine::PhysicsWorld>();
+        std::uniform_real_distribution<float> u(-0.3f, 0.3f);
+        for (int i = 0; i < 2; ++i) cube.DestroyVoxelsAt({u(rng), u(rng), u(rng)}, 0.05f);
+    }
+    static bool Built(const DestructibleCube& c) {
+        const int n = c.resolution;
+        engine::GameObject* last = c.voxels ? c.voxels->At(n - 1, n - 1, n - 1) : nullptr;
+        return last && last->activeSelf();
+    }
+
+    engine::Engine eng;
+    engine::ScopedPreferenceStore store;
+    engine::ObjectTemplate voxel;
+    PoolManager* pools = nullptr;
+    ItemsTypes definition;
+};
+
+// The removal and split test done the plain way: full scans and a flood fill of the whole grid.
+void OracleHit(DestructibleCube& c, glm::vec3 point, float radius, PoolManager& pool) {
+    VoxelGrid& g = *c.voxels;
+    const int cells = g.occupancy().cellCount();
+    std::vector<int> removed;
+    for (int i = 0; i < cells; ++i)
+        if (g.At(i) && glm::distance(g.At(i)->transform().position(), point) <= radius)
+            removed.push_back(i);
+    if (removed.empty()) {
+        float best = std::numeric_limits<float>::max();
+        int cell = -1;
+        for (int i = 0; i < cells; ++i) {
+            if (!g.At(i)) continue;
+            const float d = glm::distance(g.At(i)->transform().position(), point);
+            if (d < best) best = d, cell = i;
+        }
+        if (cell >= 0) removed.push_back(cell);
+    }
+    for (int i : removed) pool.BackToPool(g.Take(i), ePoolItem::CubeCreator);
+    oracle::Grid grid(c.resolution);
+    int count = 0;
+    for (int i = 0; i < cells; ++i) count += grid.cells[i] = g.At(i) != nullptr;
+    benchmark::DoNotOptimize(oracle::Groups(grid, c.minGroupSize).size());
+    c.remainingVoxels = count;
+}
+
+// A sphere holding about 1 % of the block, somewhere inside it.
+glm::vec3 InsidePoint(std::mt19937& rng) {
+    std::uniform_real_distribution<float> u(-0.3f, 0.3f);
+    return {u(rng), u(rng), u(rng)};
+}
+constexpr float kOnePercentRadius = 0.134f;
+
+template <bool Oracle>
+void HitOnePercent(benchmark::State& state) {
+    BlockWorld w;
+    DestructibleCube* cube = w.Build(static_cast<int>(state.range(0)));
+    std::mt19937 rng(7);
+    w.WarmUp(*cube, rng);
+    int removedTotal = 0;
+    for (auto _ : state) {
+        const int before = cube->voxels->count();
+        const glm::vec3 p = InsidePoint(rng);
+        if constexpr (Oracle)
+            OracleHit(*cube, p, kOnePercentRadius, *w.pools);
+        else
+            cube->DestroyVoxelsAt(p, kOnePercentRadius);
+        removedTotal += before - cube->voxels->count();
+    }
+    state.counters["removed_per_hit"] = static_cast<double>(removedTotal) / state.iterations();
+}
+void BM_HitRemovingOnePercent(benchmark::State& s) {
+    HitOnePercent<false>(s);
+}
+void BM_HitRemovingOnePercentOracle(benchmark::State& s) {
+    HitOnePercent<true>(s);
+}
+BENCHMARK(BM_HitRemovingOnePercent)
+    ->Arg(5)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitRemovingOnePercentOracle)
+    ->Arg(5)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+
+template <bool Oracle>
+void HitOneVoxel(benchmark::State& state) {
+    BlockWorld w;
+    const int n = static_cast<int>(state.range(0));
+    DestructibleCube* cube = w.Build(n);
+    std::mt19937 rng(11);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // An interior voxel still standing.
+        int x, y, z;
+        do {
+            x = 1 + static_cast<int>(rng() % (n - 2));
+            y = 1 + static_cast<int>(rng() % (n - 2));
+            z = 1 + static_cast<int>(rng() % (n - 2));
+        } while (!cube->voxels->At(x, y, z));
+        const glm::vec3 p = cube->voxels->At(x, y, z)->transform().position();
+        state.ResumeTiming();
+        if constexpr (Oracle)
+            OracleHit(*cube, p, 0.001f, *w.pools);
+        else
+            cube->DestroyVoxelsAt(p, 0.001f);
+    }
+}
+void BM_HitRemovingOneVoxel(benchmark::State& s) {
+    HitOneVoxel<false>(s);
+}
+void BM_HitRemovingOneVoxelOracle(benchmark::State& s) {
+    HitOneVoxel<true>(s);
+}
+BENCHMARK(BM_HitRemovingOneVoxel)->Arg(16)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitRemovingOneVoxelOracle)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+
+// A hit on the last voxel holding the two halves together: the upper half becomes a new part.
+void BM_HitCuttingTheBlockInTwo(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<BlockWorld>();
+        DestructibleCube* cube = w->Build(n);
+        cube->enableGroupSeparation = false;
+        const int y = n / 2;
+        for (int x = 0; x < n; ++x)
+            for (int z = 0; z < n; ++z)
+                if (x != 0 || z != 0)
+                    w->pools->BackToPool(
+                        cube->voxels->Take(cube->voxels->occupancy().Index(x, y, z)),
+                        ePoolItem::CubeCreator);
+        cube->RecountRemainingVoxels();
+        cube->enableGroupSeparation = true;
+        const glm::vec3 p = cube->voxels->At(0, y, 0)->transform().position();
+        state.ResumeTiming();
+        cube->DestroyVoxelsAt(p, 0.001f);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HitCuttingTheBlockInTwo)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Building a block's voxels when the pool already holds enough free ones.
+void BM_BuildBlockFromWarmPool(benchmark::State& state) {
+    BlockWorld w;
+    const int n = static_cast<int>(state.range(0));
+    DestructibleCube* warm = w.Build(n);
+    warm->ClearVoxels();
+    for (auto _ : state) {
+        DestructibleCube* cube = w.Build(n);
+        state.PauseTiming();
+        cube->ClearVoxels();
+        engine::DestroyImmediate(&cube->gameObject());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildBlockFromWarmPool)->Arg(16)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,7 +69,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint32_t sequence_ = 0;    // creation order
-    int32_t updateSlot_ = -1;  // index in the scene's update list
+    int32_t updateSlot_ = -1;  // index in the start queue while waiting to start, else in the update list
     int32_t order_ = 0;        // cached ExecutionOrder()
     uint16_t routineCount_ = 0;
     bool enabled_ : 1 = true;

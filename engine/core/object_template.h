@@ -2,6 +2,7 @@
 // Object templates: named factories that build an object tree. Instantiate
 // builds the tree while its root is inactive, so every component is configured
 // before its Awake, then activates it parent-first.
+#include <deque>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -27,11 +28,13 @@ class TemplateRegistry {
 public:
     explicit TemplateRegistry(Engine&) {}
     void Register(ObjectTemplate t);
+    // The template stays at its address for the registry's life, also when replaced.
     const ObjectTemplate* Find(std::string_view name) const;
     static TemplateRegistry& Get();
 
 private:
-    std::vector<ObjectTemplate> templates_;  // few; found by name at set-up only
+    // Few, found by name at set-up only; a deque keeps handed-out pointers valid.
+    std::deque<ObjectTemplate> templates_;
 };
 
 // A new copy of the template under `parent` (scene root when null), with the

@@ -34,19 +34,20 @@ void Scene::Register(Component* c) {
 
 void Scene::Unregister(Component* c) {
     --liveComponents_;
-    if (c->updateSlot_ >= 0) {
-        updateList_[c->updateSlot_] = nullptr;
-        c->updateSlot_ = -1;
-    }
+    // The one slot field names the start queue while waiting to start, else the update list.
     if (c->startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+        startQueue_[c->updateSlot_] = nullptr;
         c->startQueued_ = false;
+    } else if (c->updateSlot_ >= 0) {
+        updateList_[c->updateSlot_] = nullptr;
     }
+    c->updateSlot_ = -1;
 }
 
 void Scene::QueueStart(Component* c) {
     if (c->started_ || c->startQueued_) return;
     c->startQueued_ = true;
+    c->updateSlot_ = static_cast<int32_t>(startQueue_.size());
     startQueue_.push_back(c);
 }
 
@@ -57,6 +58,7 @@ void Scene::RunPendingStarts() {
         Component* c = startQueue_[i];
         if (!c) continue;
         c->startQueued_ = false;
+        c->updateSlot_ = -1;
         startQueue_[i] = nullptr;
         if (c->started_ || !c->on_) continue;  // queued again when next enabled
         c->started_ = true;

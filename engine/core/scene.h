@@ -116,7 +116,7 @@ private:
     bool inUpdatePass_ = false;
 };
 
-// The Unity-style free functions game code calls.
+// Free functions for the calls game code makes most.
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
 void DestroyImmediate(GameObject* object);

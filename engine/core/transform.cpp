@@ -50,6 +50,7 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation_ = Quaternion::Euler(d);
+    Changed();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -87,10 +88,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -192,6 +195,16 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+bool Transform::IsTranslationChain(const Transform* t, glm::vec3& offset) {
+    offset = glm::vec3(0.f);
+    for (; t; t = t->parent_) {
+        if (t->localRotation_ != glm::quat(1, 0, 0, 0) || t->localScale_ != glm::vec3(1.f))
+            return false;
+        offset += t->localPosition_;
+    }
+    return true;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
@@ -207,12 +220,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
     if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
-        for (int i = 0; i < 3; ++i)
-            localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
+        glm::vec3 offset;
+        if (IsTranslationChain(parent_, offset)) {
+            // Parents that only move (pool holders, split-off parts): no rotation or scale to undo.
+            localPosition_ = worldPos - offset;
+            localRotation_ = worldRot;
+            localScale_ = worldScale;
+        } else {
+            SetPosition(worldPos);
+            SetRotation(worldRot);
+            glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
+            for (int i = 0; i < 3; ++i)
+                localScale_[i] = ps[i] != 0.f ? worldScale[i] / ps[i] : worldScale[i];
+        }
     }
+    Changed();
     gameObject().UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy()
                                                  : true);
     gameObject().NotifyParentChanged();

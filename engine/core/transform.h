@@ -12,7 +12,18 @@ namespace engine {
 
 class GameObject;
 class Scene;
+class Transform;
 struct ChildList;
+
+// Hears about every change of one transform's own local placement or parent.
+// Changes of its ancestors are not reported: an observer that cares watches them too.
+class TransformObserver {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformObserver() = default;
+};
 
 class Transform {
 public:
@@ -27,12 +38,22 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Changed();
+    }
     void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
         localPosition_ = p;
         localRotation_ = q;
+        Changed();
     }
     glm::vec3 localEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -83,11 +104,20 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
+    // One observer per transform (the physics world keeps its colliders in step with it).
+    void SetObserver(TransformObserver* observer) { observer_ = observer; }
+    TransformObserver* observer() const { return observer_; }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend struct ChildList;
     static ChildList SiblingsOf(Transform* parent, Scene& scene);
+    // True when `t` and all its ancestors only translate (null counts too); `offset` is the sum.
+    static bool IsTranslationChain(const Transform* t, glm::vec3& offset);
+    void Changed() {
+        if (observer_) observer_->OnTransformChanged(*this);
+    }
 
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
@@ -98,6 +128,7 @@ private:
     Transform* prev_ = nullptr;
     Transform* next_ = nullptr;
     int childCount_ = 0;
+    TransformObserver* observer_ = nullptr;
 };
 
 // The sibling list a transform sits in: its parent's children, or the scene's roots.

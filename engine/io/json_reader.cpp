@@ -32,7 +32,7 @@ namespace json_detail {
 namespace {
 
 template <class T>
-std::string RangeText(const char* kind, const Bounds<T>& b) {
+std::string RangeText(const char* kind, const ValueRange<T>& b) {
     const bool hasMin = b.min != std::numeric_limits<T>::lowest();
     const bool hasMax = b.max != std::numeric_limits<T>::max();
     if (hasMin && hasMax) return fmt::format("{} from {} to {}", kind, b.min, b.max);
@@ -47,7 +47,7 @@ std::string Found(std::string_view expected, const json& value) {
 
 template <class T>
 std::optional<std::string> CheckRange(const json& value, double number, const char* kind,
-                                      const Bounds<T>& b) {
+                                      const ValueRange<T>& b) {
     // Numbers the type cannot hold: state the type's whole range, within the asked bounds.
     if (number < static_cast<double>(std::numeric_limits<T>::lowest()) ||
         number > static_cast<double>(std::numeric_limits<T>::max())) {
@@ -61,7 +61,7 @@ std::optional<std::string> CheckRange(const json& value, double number, const ch
 }
 
 template <class T>
-std::optional<std::string> ConvertNumber(const json& value, T& out, const Bounds<T>& b) {
+std::optional<std::string> ConvertNumber(const json& value, T& out, const ValueRange<T>& b) {
     if (!value.is_number()) return Found(RangeText("a number", b), value);
     double number = value.get<double>();
     if (auto problem = CheckRange(value, number, "a number", b)) return problem;
@@ -71,23 +71,23 @@ std::optional<std::string> ConvertNumber(const json& value, T& out, const Bounds
 
 }  // namespace
 
-std::string Expectation(const Bounds<int>& b) {
+std::string Expectation(const ValueRange<int>& b) {
     return RangeText("an integer", b);
 }
-std::string Expectation(const Bounds<float>& b) {
+std::string Expectation(const ValueRange<float>& b) {
     return RangeText("a number", b);
 }
-std::string Expectation(const Bounds<double>& b) {
+std::string Expectation(const ValueRange<double>& b) {
     return RangeText("a number", b);
 }
-std::string Expectation(const Bounds<bool>&) {
+std::string Expectation(const ValueRange<bool>&) {
     return "true or false";
 }
-std::string Expectation(const Bounds<std::string>&) {
+std::string Expectation(const ValueRange<std::string>&) {
     return "a string";
 }
 
-std::optional<std::string> Convert(const json& value, int& out, const Bounds<int>& b) {
+std::optional<std::string> Convert(const json& value, int& out, const ValueRange<int>& b) {
     double number = 0;
     if (value.is_number_unsigned()) {
         number = static_cast<double>(value.get<std::uint64_t>());
@@ -104,22 +104,22 @@ std::optional<std::string> Convert(const json& value, int& out, const Bounds<int
     return std::nullopt;
 }
 
-std::optional<std::string> Convert(const json& value, float& out, const Bounds<float>& b) {
+std::optional<std::string> Convert(const json& value, float& out, const ValueRange<float>& b) {
     return ConvertNumber(value, out, b);
 }
 
-std::optional<std::string> Convert(const json& value, double& out, const Bounds<double>& b) {
+std::optional<std::string> Convert(const json& value, double& out, const ValueRange<double>& b) {
     return ConvertNumber(value, out, b);
 }
 
-std::optional<std::string> Convert(const json& value, bool& out, const Bounds<bool>& b) {
+std::optional<std::string> Convert(const json& value, bool& out, const ValueRange<bool>& b) {
     if (!value.is_boolean()) return Found(Expectation(b), value);
     out = value.get<bool>();
     return std::nullopt;
 }
 
 std::optional<std::string> Convert(const json& value, std::string& out,
-                                   const Bounds<std::string>& b) {
+                                   const ValueRange<std::string>& b) {
     if (!value.is_string()) return Found(Expectation(b), value);
     out = value.get_ref<const std::string&>();
     return std::nullopt;

@@ -40,26 +40,26 @@ enum class ErrorMode { First, All };
 
 // Accepted range of a number; the default is the whole range of T (int is checked as int32).
 template <class T>
-struct Bounds {
+struct ValueRange {
     T min = std::numeric_limits<T>::lowest();
     T max = std::numeric_limits<T>::max();
 };
 template <>
-struct Bounds<bool> {};
+struct ValueRange<bool> {};
 template <>
-struct Bounds<std::string> {};
+struct ValueRange<std::string> {};
 
 template <class T>
-Bounds<T> AtLeast(T min) {
-    return Bounds<T>{min, std::numeric_limits<T>::max()};
+ValueRange<T> AtLeast(T min) {
+    return ValueRange<T>{min, std::numeric_limits<T>::max()};
 }
 template <class T>
-Bounds<T> AtMost(T max) {
-    return Bounds<T>{std::numeric_limits<T>::lowest(), max};
+ValueRange<T> AtMost(T max) {
+    return ValueRange<T>{std::numeric_limits<T>::lowest(), max};
 }
 template <class T>
-Bounds<T> Between(T min, T max) {
-    return Bounds<T>{min, max};
+ValueRange<T> Between(T min, T max) {
+    return ValueRange<T>{min, max};
 }
 
 // One row of an enumerator table: the JSON text `name` stands for `value`.
@@ -101,19 +101,19 @@ private:
 
 namespace json_detail {
 // What a value must be, e.g. "an integer of at least 1".
-std::string Expectation(const Bounds<int>& bounds);
-std::string Expectation(const Bounds<float>& bounds);
-std::string Expectation(const Bounds<double>& bounds);
-std::string Expectation(const Bounds<bool>& bounds);
-std::string Expectation(const Bounds<std::string>& bounds);
+std::string Expectation(const ValueRange<int>& bounds);
+std::string Expectation(const ValueRange<float>& bounds);
+std::string Expectation(const ValueRange<double>& bounds);
+std::string Expectation(const ValueRange<bool>& bounds);
+std::string Expectation(const ValueRange<std::string>& bounds);
 // Converts `value`, or returns what was wrong ("expected ..., found ...").
-std::optional<std::string> Convert(const nlohmann::json& value, int& out, const Bounds<int>& b);
-std::optional<std::string> Convert(const nlohmann::json& value, float& out, const Bounds<float>& b);
+std::optional<std::string> Convert(const nlohmann::json& value, int& out, const ValueRange<int>& b);
+std::optional<std::string> Convert(const nlohmann::json& value, float& out, const ValueRange<float>& b);
 std::optional<std::string> Convert(const nlohmann::json& value, double& out,
-                                   const Bounds<double>& b);
-std::optional<std::string> Convert(const nlohmann::json& value, bool& out, const Bounds<bool>& b);
+                                   const ValueRange<double>& b);
+std::optional<std::string> Convert(const nlohmann::json& value, bool& out, const ValueRange<bool>& b);
 std::optional<std::string> Convert(const nlohmann::json& value, std::string& out,
-                                   const Bounds<std::string>& b);
+                                   const ValueRange<std::string>& b);
 // Index of the name `value` holds, or what was wrong ("expected one of A, B, found ...").
 std::optional<std::string> MatchName(const nlohmann::json& value,
                                      const std::vector<std::string_view>& names, size_t& index);
@@ -140,7 +140,7 @@ public:
     bool ExpectObject();
 
     template <JsonScalar T>
-    T Required(std::string_view key, const Bounds<T>& bounds = {}) {
+    T Required(std::string_view key, const ValueRange<T>& bounds = {}) {
         T out{};
         if (const nlohmann::json* value = Member(key, json_detail::Expectation(bounds))) {
             Check(json_detail::Convert(*value, out, bounds), key);
@@ -150,7 +150,7 @@ public:
 
     // The member, or `fallback` when it is absent or null (a wrong value is still an error).
     template <JsonScalar T>
-    T Optional(std::string_view key, T fallback, const Bounds<T>& bounds = {}) {
+    T Optional(std::string_view key, T fallback, const ValueRange<T>& bounds = {}) {
         const nlohmann::json* value = OptionalMember(key);
         if (value == nullptr) return fallback;
         T out{};
@@ -205,13 +205,13 @@ public:
     }
     // An array of plain values.
     template <JsonScalar T>
-    std::vector<T> List(std::string_view key, const Bounds<T>& bounds = {}) {
+    std::vector<T> List(std::string_view key, const ValueRange<T>& bounds = {}) {
         return List(key, [&bounds](JsonReader& element) { return element.As<T>(bounds); });
     }
 
     // This reader's own value, for elements of arrays of plain values.
     template <JsonScalar T>
-    T As(const Bounds<T>& bounds = {}) {
+    T As(const ValueRange<T>& bounds = {}) {
         T out{};
         if (Live()) Check(json_detail::Convert(*value_, out, bounds), std::nullopt);
         return out;

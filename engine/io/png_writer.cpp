@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/write_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -40,31 +42,7 @@ Result<void, WriteError> WritePng(const Image& image, const fs::path& file) {
     std::vector<std::uint8_t> png = EncodePng(image);
     if (png.empty()) return WriteError{fmt::format("{}: PNG encoding failed", name)};
 
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) return WriteError{fmt::format("{}: cannot create its folder ({})", name, ec.message())};
-
-    fs::path temporary = file;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return WriteError{fmt::format("{}: cannot write ({})", name, std::strerror(errno))};
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return WriteError{fmt::format("{}: cannot write ({})", name, std::strerror(errno))};
-        }
-    }
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return WriteError{fmt::format("{}: cannot write ({})", name, ec.message())};
-    }
-    return {};
+    return WriteFileAtomically(file, png);
 }
 
 }  // namespace engine

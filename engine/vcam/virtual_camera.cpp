@@ -95,6 +95,12 @@ void VirtualCamera::OnEnable() {
     registry->list.push_back(this);
 }
 
+void VirtualCamera::Prioritize() {
+    EnabledVirtualCameras* registry = Registry();
+    if (!registry || !isActiveAndEnabled()) return;
+    activationStamp_ = ++registry->lastStamp;
+}
+
 void VirtualCamera::OnDisable() {
     if (EnabledVirtualCameras* registry = Registry()) std::erase(registry->list, this);
 }

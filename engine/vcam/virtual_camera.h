@@ -31,6 +31,9 @@ public:
 
     // Grows each time a camera is enabled; a later camera wins a priority tie.
     std::uint64_t activationStamp() const { return activationStamp_; }
+    // Wins priority ties from now on, as if it had just been enabled: a camera raised to the
+    // priority another already holds takes over. Does nothing while disabled.
+    void Prioritize();
     // The enabled virtual cameras of the running engine, in no particular order.
     static std::span<VirtualCamera* const> enabledCameras();
 

@@ -55,7 +55,7 @@ private:
     std::vector<int> splitCells_;
     std::vector<int> splitStarts_;
 
-    // MayHaveSplit state, by seed set.
+    // MayHaveSplit state, per search started from a removed cell's neighbour.
     std::vector<uint32_t> stamp_;
     std::vector<int> owner_;
     std::vector<int> queue_;

@@ -20,13 +20,24 @@ void ForEachWithin(const VoxelOccupancy& occ, const CellFrame& worldFrame, Posit
     const int n = occ.resolution();
     const CellBox box = worldFrame.SphereBox(point, radius, n);
     if (box.empty()) return;
+    // The frame places a cell within rounding of its voxel's own position, so only cells
+    // near the sphere's surface need the voxel's position to decide.
+    const float margin = 1e-4f * (1.f + glm::length(point) + radius);
+    const float inside = radius > margin ? (radius - margin) * (radius - margin) : -1.f;
+    const float outside = (radius + margin) * (radius + margin);
     for (int x = box.x0; x <= box.x1; ++x)
-        for (int y = box.y0; y <= box.y1; ++y)
+        for (int y = box.y0; y <= box.y1; ++y) {
+            const glm::vec3 row = worldFrame.origin + static_cast<float>(x) * worldFrame.ax +
+                                  static_cast<float>(y) * worldFrame.ay - point;
             for (int z = box.z0; z <= box.z1; ++z) {
                 const int i = occ.Index(x, y, z);
                 if (!occ.Get(i)) continue;
-                if (glm::distance(positionOf(i), point) <= radius) f(i);
+                const glm::vec3 d = row + static_cast<float>(z) * worldFrame.az;
+                const float d2 = glm::dot(d, d);
+                if (d2 > outside) continue;
+                if (d2 < inside || glm::distance(positionOf(i), point) <= radius) f(i);
             }
+        }
 }
 
 // The occupied cell whose voxel is closest to `point`; ties go to the cell first

@@ -6,6 +6,7 @@
 #include "engine/io/join_inside.h"
 #include "engine/io/paths.h"
 #include "engine/io/read_file.h"
+#include "engine/io/write_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,20 +39,9 @@ engine::Result<void, engine::LoadError> IOManager::WriteText(const std::string& 
     auto path = engine::JoinInside(SaveDirectory(), saveName);
     if (!path) return Fail(saveName, path.Error().message);
     CheckDirectory();
-    std::error_code ec;
-    fs::create_directories(path->parent_path(), ec);
-    // Written beside the old file and renamed over it, so a crash keeps one whole save.
-    fs::path partial = *path;
-    partial += ".partial";
-    std::vector<uint8_t> bytes = engine::nrbf::EncodeRootString(text);
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) return Fail(saveName, "cannot write " + partial.string());
-    }
-    fs::rename(partial, *path, ec);
-    if (ec) return Fail(saveName, "cannot replace " + path->string() + ": " + ec.message());
+    // A crash while saving keeps one whole save.
+    auto written = engine::WriteFileAtomically(*path, engine::nrbf::EncodeRootString(text));
+    if (!written) return Fail(saveName, written.Error().message);
     return {};
 }
 

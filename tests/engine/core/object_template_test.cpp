@@ -43,6 +43,15 @@ TEST_F(ObjectTemplateTest, BuildsConfiguredTreeThenWakesParentFirst) {
     EXPECT_TRUE(shine->parentAwakeFirst);
 }
 
+TEST_F(ObjectTemplateTest, FoundTemplatesStayValidAsMoreAreRegistered) {
+    auto& registry = TemplateRegistry::Get();
+    registry.Register(ObjectTemplate{"First", nullptr});
+    const ObjectTemplate* first = registry.Find("First");
+    for (int i = 0; i < 100; ++i) registry.Register(ObjectTemplate{"T" + std::to_string(i), nullptr});
+    EXPECT_EQ(registry.Find("First"), first);
+    EXPECT_EQ(first->name, "First");
+}
+
 TEST_F(ObjectTemplateTest, InactiveTemplateCopiesSleep) {
     ObjectTemplate t{"Ghost", [](GameObject& root) { root.AddComponent<Part>(); }, false};
     GameObject* copy = Instantiate(t);

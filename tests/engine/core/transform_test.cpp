@@ -76,4 +76,42 @@ TEST_F(TransformTest, LookAtPointsForwardAtTarget) {
     ExpectNear(go->transform().up(), {0, 1, 0});
 }
 
+struct CountingObserver : TransformObserver {
+    int changes = 0;
+    void OnTransformChanged(Transform&) override { ++changes; }
+};
+
+TEST_F(TransformTest, ObserverHearsOwnChangesButNotAncestors) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", &p->transform());
+    CountingObserver watch;
+    Transform& t = c->transform();
+    t.SetObserver(&watch);
+#define EXPECT_HEARD(call)                         \
+    do {                                           \
+        int before = watch.changes;                \
+        call;                                      \
+        EXPECT_GT(watch.changes, before) << #call; \
+    } while (0)
+    EXPECT_HEARD(t.SetLocalPosition({1, 0, 0}));
+    EXPECT_HEARD(t.SetLocalRotation(glm::angleAxis(1.f, glm::vec3(0, 1, 0))));
+    EXPECT_HEARD(t.SetLocalScale({2, 2, 2}));
+    EXPECT_HEARD(t.SetLocalPositionAndRotation({0, 1, 0}, glm::quat(1, 0, 0, 0)));
+    EXPECT_HEARD(t.SetLocalEulerAngles({0, 30, 0}));
+    EXPECT_HEARD(t.SetPosition({3, 0, 0}));
+    EXPECT_HEARD(t.SetRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0))));
+    EXPECT_HEARD(t.SetEulerAngles({10, 0, 0}));
+    EXPECT_HEARD(t.Translate({0, 0, 1}));
+    EXPECT_HEARD(t.LookAt({5, 5, 5}));
+    EXPECT_HEARD(t.SetParent(nullptr, false));
+    EXPECT_HEARD(t.SetParent(&p->transform()));
+#undef EXPECT_HEARD
+    int before = watch.changes;
+    p->transform().SetPosition({9, 9, 9});
+    EXPECT_EQ(watch.changes, before);
+    t.SetObserver(nullptr);
+    t.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(watch.changes, before);
+}
+
 }  // namespace

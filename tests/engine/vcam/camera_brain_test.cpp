@@ -63,6 +63,22 @@ TEST_F(CameraBrainTest, PriorityTiesGoToTheCameraEnabledLast) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), a);
 }
 
+TEST_F(CameraBrainTest, APrioritizedCameraWinsTheTie) {
+    brain->defaultBlend = {BlendStyle::Cut, 0.0f, {}};
+    VirtualCamera* a = MakeVirtualCamera("a", {1, 0, 0}, 1);
+    VirtualCamera* b = MakeVirtualCamera("b", {2, 0, 0}, 1);
+    Frame();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), b);
+    a->Prioritize();
+    Frame();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), a);
+
+    b->SetEnabled(false);
+    const auto stamp = b->activationStamp();
+    b->Prioritize();  // a disabled camera is in no tie
+    EXPECT_EQ(b->activationStamp(), stamp);
+}
+
 TEST_F(CameraBrainTest, TheFirstCameraIsCutTo) {
     brain->defaultBlend = {BlendStyle::EaseInOut, 2.0f, {}};
     MakeVirtualCamera("a", {4, 5, 6});

@@ -1,6 +1,7 @@
 #include "game/scenes/scenes.h"
 
 #include "game/foundation/data_manager.h"
+#include "game/rewards/resources_manager.h"
 #include "game/services/pool_manager.h"
 #include "tests/support/game_fixture.h"
 
@@ -21,6 +22,13 @@ TEST_F(ScenesTest, LoaderStartsTheKitAndLoadsTheGameSceneWhenReady) {
     EXPECT_EQ(engine::GameObject::Find("SceneLoader"), nullptr);
     EXPECT_FALSE(GameManager::IsInstanceNull());
     EXPECT_FALSE(PoolManager::IsInstanceNull());
+    // The definitions were bound before the resources manager copied them.
+    ASSERT_NE(DataManager::GetItemsData(), nullptr);
+    ASSERT_NE(DataManager::GetWeaponData(), nullptr);
+    ASSERT_NE(DataManager::GetPowerData(), nullptr);
+    ASSERT_NE(DataManager::GetGameData(), nullptr);
+    EXPECT_EQ(ResourcesManager::resourcesData, DataManager::GetResourcesData());
+    EXPECT_NE(ResourcesManager::resourcesData, nullptr);
     EXPECT_EQ(idleRaised, 1);
     EXPECT_EQ(log.CountContaining("GameState:"), 0);
     EXPECT_EQ(log.CountContaining("[Singleton] An instance"), 0);  // every manager was placed

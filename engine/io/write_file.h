@@ -1,0 +1,16 @@
+#pragma once
+// Writes a whole file beside its target and renames it into place, so a crash
+// or a full disk leaves either the old file or the new one, never half of one.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "engine/io/result.h"
+
+namespace engine {
+
+// Creates the folders as needed. Errors name the file.
+Result<void, WriteError> WriteFileAtomically(const std::filesystem::path& file,
+                                             std::span<const std::uint8_t> bytes);
+
+}  // namespace engine

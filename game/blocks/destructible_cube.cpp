@@ -1,0 +1,304 @@
+#include "game/blocks/destructible_cube.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/blocks/cube_spawner.h"
+#include "game/blocks/pixel_mapper.h"
+#include "game/blocks/voxel_component.h"
+#include "game/blocks/voxel_destroyer.h"
+#include "game/blocks/voxel_groups.h"
+#include "game/blocks/voxel_search.h"
+#include "game/camera/camera_manager.h"
+#include "game/foundation/game_config.h"
+#include "game/player/damage_effect.h"
+#include "game/services/haptic_manager.h"
+#include "game/services/pool_manager.h"
+
+namespace {
+
+void SetOccluded(engine::GameObject* voxel, bool occluded) {
+    if (!voxel) return;
+    if (auto* r = voxel->GetComponent<engine::MeshRenderer>()) r->SetOccluded(occluded);
+}
+
+template <class F>
+void ForEachFaceNeighbour(const VoxelOccupancy& occ, int cell, F&& f) {
+    const int n = occ.resolution(), nn = n * n;
+    const int x = cell / nn, y = (cell / n) % n, z = cell % n;
+    if (x + 1 < n) f(cell + nn);
+    if (x > 0) f(cell - nn);
+    if (y + 1 < n) f(cell + n);
+    if (y > 0) f(cell - n);
+    if (z + 1 < n) f(cell + 1);
+    if (z > 0) f(cell - 1);
+}
+
+// One finder serves every part: all of them run on the main thread, one hit at a time.
+VoxelGroupFinder& Finder() {
+    static VoxelGroupFinder finder;
+    return finder;
+}
+
+CubeSpawner* Spawner() {
+    return CubeSpawner::IsInstanceNull() ? nullptr : CubeSpawner::Instance();
+}
+
+}  // namespace
+
+void DestructibleCube::SetCube(const ItemsTypes* i_Data) {
+    BlockData = i_Data;
+    if (_CanAutoStart) InitializeCube();
+}
+
+void DestructibleCube::InitializeCube() {
+    if (initialized) ClearVoxels();
+    voxels = std::make_unique<VoxelGrid>(resolution);
+    voxelCreator = std::make_unique<VoxelCreator>(voxelMaterial, voxelColliderType,
+                                                  isColliderTrigger, voxelGap);
+    totalVoxels = remainingVoxels = resolution > 0 ? resolution * resolution * resolution : 0;
+    healthPercentage = 100;
+    oneGroupAtMost_ = true;
+    const float s = cubeSize / static_cast<float>(resolution);
+    const float o = cubeSize * 0.5f - s * 0.5f;
+    // Voxels sit at the part's position plus its rotation applied to the cell offset.
+    const glm::quat r = transform().rotation();
+    CellFrame world;
+    world.origin = transform().position() + r * glm::vec3(-o);
+    world.ax = r * glm::vec3(s, 0, 0);
+    world.ay = r * glm::vec3(0, s, 0);
+    world.az = r * glm::vec3(0, 0, s);
+    localFrame_ = world.Transformed(transform().worldToLocalMatrix());
+    StartRoutine(SpawnVoxels(s, o));
+    initialized = true;
+}
+
+engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
+    auto reEnable = [](engine::Ref<engine::Collider> collider) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (engine::Collider* c = collider.get()) c->SetEnabled(true);
+    };
+    int counter = 0;
+    const int n = resolution;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y)
+            for (int z = 0; z < n; ++z) {
+                // Cleared while building: place nothing more.
+                if (!voxels) co_return;
+                const glm::vec3 offset(x * s - o, y * s - o, z * s - o);
+                engine::GameObject* voxel = voxelCreator->CreateVoxel(offset, s, transform());
+                if (voxel) {
+                    const int index = voxels->occupancy().Index(x, y, z);
+                    voxels->Place(index, voxel);
+                    if (auto* vc = voxel->GetComponent<VoxelComponent>()) {
+                        vc->parentCube = this;
+                        vc->gridPosition = Cell{x, y, z};
+                    }
+                    engine::Collider* collider = voxel->GetComponent<engine::Collider>();
+                    if (collider) collider->SetEnabled(false);
+                    if (counter % 2 == 0 && collider) StartRoutine(reEnable(collider));
+                }
+                ++counter;
+                if (counter % 50 == 0) co_await engine::NextFrame();
+            }
+    if (!voxels) co_return;
+    voxels->ForEachVoxel([](int, engine::GameObject* v) { v->SetActive(true); });
+    voxels->ForEachVoxel([this](int i, engine::GameObject*) { RefreshOcclusion(i); });
+    if (PixelMapper) PixelMapper->Intialized();
+    if (_Rigidbody) _Rigidbody->SetIsKinematic(false);
+}
+
+void DestructibleCube::RefreshOcclusion(int cell) {
+    const VoxelOccupancy& occ = voxels->occupancy();
+    const Cell c = occ.CellOf(cell);
+    const int n = occ.resolution();
+    bool hidden = c.x > 0 && c.y > 0 && c.z > 0 && c.x < n - 1 && c.y < n - 1 && c.z < n - 1;
+    if (hidden) ForEachFaceNeighbour(occ, cell, [&](int nb) { hidden = hidden && occ.Get(nb); });
+    SetOccluded(voxels->At(cell), hidden);
+}
+
+void DestructibleCube::RevealNeighbours(std::span<const int> emptied) {
+    const VoxelOccupancy& occ = voxels->occupancy();
+    for (int cell : emptied)
+        ForEachFaceNeighbour(occ, cell, [&](int nb) {
+            if (occ.Get(nb)) SetOccluded(voxels->At(nb), false);
+        });
+}
+
+void DestructibleCube::Start() {
+    if (CubeSpawner* spawner = Spawner()) spawner->AddNewGroupPart(this);
+    _Rigidbody = GetComponent<engine::Rigidbody>();
+}
+
+void DestructibleCube::Update() {
+    if (transform().position().y < kFallOutHeight) {
+        ClearVoxels();
+        if (CubeSpawner* spawner = Spawner()) spawner->RemoveGroupPart(this, true);
+    }
+}
+
+float DestructibleCube::DamageRadius(float damage) const {
+    const float health = BlockData ? static_cast<float>(BlockData->BlockHealth) : 0.f;
+    const float r = 0.3f + damage / health * (1.7f - 0.3f);
+    const float halfEdge = cubeSize / static_cast<float>(resolution) * 0.5f;
+    return r > halfEdge ? r : halfEdge;
+}
+
+void DestructibleCube::TakeDamage(float Damage, glm::vec3 i_HitPos) {
+    if (!voxels) return;  // ended, waiting to be destroyed
+    DestroyVoxelsAt(i_HitPos, DamageRadius(Damage));
+    if (!PoolManager::IsInstanceNull())
+        if (engine::GameObject* text =
+                PoolManager::Instance()->SpawnObject(ePoolItem::DamageTextEffect)) {
+            text->transform().SetPosition(i_HitPos);
+            if (auto* effect = text->GetComponent<DamageEffect>())
+                effect->Intialized(std::to_string(static_cast<long long>(std::trunc(Damage))));
+        }
+    if (CubeSpawner* spawner = Spawner()) spawner->AddPowerMode();
+}
+
+CellFrame DestructibleCube::WorldCellFrame() const {
+    return localFrame_.Transformed(transform().localToWorldMatrix());
+}
+
+void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
+    if (!voxels) return;
+    removed_.clear();
+    const CellFrame world = WorldCellFrame();
+    VoxelDestroyer destroyer(*voxels, cubeSize, resolution);
+    int removedCount = destroyer.DestroyVoxelsAt(impactPosition, radius, world, removed_);
+    if (removedCount == 0) {
+        auto positionOf = [this](int i) { return voxels->At(i)->transform().position(); };
+        if (auto closest = FindClosest(voxels->occupancy(), world, positionOf, impactPosition)) {
+            engine::GameObject* voxel = voxels->Take(*closest);
+            SetOccluded(voxel, false);
+            PoolManager::Instance()->BackToPool(voxel, ePoolItem::CubeCreator);
+            removed_.push_back(*closest);
+            removedCount = 1;
+        }
+    }
+    if (engine::Rigidbody* body = _Rigidbody.get())
+        body->AddExplosionForce(1000.f, impactPosition + glm::vec3(-1, 1, 0), radius, 1.f,
+                                engine::ForceMode::Impulse);
+    RevealNeighbours(removed_);
+    if (removedCount > 0) {
+        remainingVoxels = std::max(0, remainingVoxels - removedCount);
+        UpdateHealthPercentage();
+    }
+    if (enableGroupSeparation) SplitAfterRemoval();
+    CheckIfAllDestroyed();
+}
+
+void DestructibleCube::SplitAfterRemoval() {
+    if (!voxels) return;
+    VoxelGroupFinder& finder = Finder();
+    // A part with at most one group before this removal splits only if the
+    // removed cells' neighbours now lie in two or more groups.
+    if (oneGroupAtMost_ && !finder.MayHaveSplit(voxels->occupancy(), removed_, minGroupSize))
+        return;
+    SplitOff(finder.FindGroups(voxels->occupancy(), minGroupSize));
+}
+
+void DestructibleCube::CheckForSeparateGroups() {
+    if (!voxels) return;
+    SplitOff(Finder().FindGroups(voxels->occupancy(), minGroupSize));
+}
+
+void DestructibleCube::SplitOff(int groupCount) {
+    oneGroupAtMost_ = true;  // whatever was found, after this at most the first group is left
+    if (groupCount < 2) return;
+    engine::Log::Info("Found {} separate groups", groupCount);
+    VoxelGroupFinder& finder = Finder();
+    // The finder's lists are read before any new part could use the finder.
+    for (int g = 0; g < finder.splitGroupCount(); ++g) CreateNewGroupParent(finder.SplitGroup(g));
+    RecountRemainingVoxels();
+}
+
+glm::vec3 DestructibleCube::CalculateGroupCenter(std::span<const int> group) const {
+    glm::vec3 sum(0.f);
+    for (int i : group) sum += voxels->At(i)->transform().position();
+    return group.empty() ? sum : sum / static_cast<float>(group.size());
+}
+
+DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> group) {
+    const glm::vec3 centre = CalculateGroupCenter(group);
+    const CellFrame worldNow = WorldCellFrame();
+    engine::GameObject* go = engine::GameObject::Create("VoxelGroup");
+    go->transform().SetPositionAndRotation(centre, glm::quat(1, 0, 0, 0));
+    go->AddComponentWith<engine::Rigidbody>(
+        [&](engine::Rigidbody& rb) { rb.SetMass(static_cast<float>(group.size())); });
+    DestructibleCube* part = go->AddComponentWith<DestructibleCube>([&](DestructibleCube& p) {
+        p.resolution = resolution;
+        p.cubeSize = cubeSize;
+        p.destructionRadius = destructionRadius;
+        p.minGroupSize = minGroupSize;
+        p.voxelMaterial = voxelMaterial;
+        p.voxelColliderType = voxelColliderType;
+        p.isColliderTrigger = isColliderTrigger;
+        p.voxelGap = voxelGap;
+        p.enableGroupSeparation = enableGroupSeparation;
+        p.BlockData = BlockData;
+    });
+    part->voxels = std::make_unique<VoxelGrid>(resolution);
+    part->localFrame_ = worldNow.Transformed(go->transform().worldToLocalMatrix());
+    part->totalVoxels = totalVoxels;
+    part->remainingVoxels = static_cast<int>(group.size());
+    part->UpdateHealthPercentage();
+    for (int i : group) {
+        engine::GameObject* voxel = voxels->Take(i);
+        voxel->transform().SetParent(&go->transform(), true);
+        if (auto* vc = voxel->GetComponent<VoxelComponent>()) vc->parentCube = part;
+        part->voxels->Place(i, voxel);
+        if (auto* body = voxel->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    }
+    for (int i : group) part->RefreshOcclusion(i);
+    RevealNeighbours(group);
+    part->initialized = true;
+    return part;
+}
+
+void DestructibleCube::RecountRemainingVoxels() {
+    remainingVoxels = voxels ? voxels->count() : 0;
+    UpdateHealthPercentage();
+}
+
+void DestructibleCube::UpdateHealthPercentage() {
+    healthPercentage = totalVoxels > 0 ? static_cast<float>(remainingVoxels) /
+                                             static_cast<float>(totalVoxels) * 100.f
+                                       : 0.f;
+    if (CubeSpawner* spawner = Spawner()) spawner->updateHealthPercentage();
+}
+
+void DestructibleCube::CheckIfAllDestroyed() {
+    if (!voxels) return;
+    GameConfig* config = GameConfig::Instance();
+    CameraManager* camera = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance();
+    if (voxels->count() > 0) {
+        if (config && camera) camera->Shake(config->GameSettings.CameraShakeEffect);
+        HapticManager::Haptic(engine::HapticKind::LightImpact);
+        return;
+    }
+    if (config && camera) camera->Shake(config->GameSettings.CameraShakeEffectBig);
+    ClearVoxels();
+    if (CubeSpawner* spawner = Spawner()) spawner->RemoveGroupPart(this, true);
+    HapticManager::Haptic(engine::HapticKind::RigidImpact);
+}
+
+void DestructibleCube::ClearVoxels() {
+    if (!voxels) return;
+    if (!PoolManager::IsInstanceNull()) {
+        PoolManager* pool = PoolManager::Instance();
+        voxels->ForEachVoxel(
+            [pool](int, engine::GameObject* v) { pool->BackToPool(v, ePoolItem::CubeCreator); });
+    }
+    voxels.reset();
+}
+
+void DestructibleCube::DestroyBlock(bool _CanGiveReward) {
+    ClearVoxels();
+    if (CubeSpawner* spawner = Spawner()) spawner->RemoveGroupPart(this, _CanGiveReward);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// One part of a block: a grid of pooled voxels that loses the voxels round each
+// hit and splits off the groups that lose face contact as new falling parts.
+// Removal, search and split work is bounded by what a hit reaches; the results
+// are those of full scans of the grid.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "game/blocks/cell_frame.h"
+#include "game/blocks/collider_type.h"
+#include "game/blocks/i_damage_receiver.h"
+#include "game/blocks/voxel_creator.h"
+#include "game/blocks/voxel_grid.h"
+#include "game/progression/items_data.h"
+
+class PixelMapper;
+
+class DestructibleCube : public engine::Component, public IDamageReceiver {
+public:
+    int resolution = 5;
+    float cubeSize = 1.0f;
+    std::shared_ptr<engine::Material> voxelMaterial;
+    float voxelGap = 0.05f;
+    ColliderType voxelColliderType = ColliderType::Box;
+    bool isColliderTrigger = false;
+    bool _CanAutoStart = false;
+    const ItemsTypes* BlockData = nullptr;
+    engine::Ref<::PixelMapper> PixelMapper;
+    engine::Ref<engine::Rigidbody> _Rigidbody;
+    float destructionRadius = 0.3f;
+    std::unique_ptr<VoxelGrid> voxels;  // null before building and after the part ends
+    bool initialized = false;
+    int minGroupSize = 1;
+    bool enableGroupSeparation = true;
+    int totalVoxels = 0;
+    int remainingVoxels = 0;
+    float healthPercentage = 100;
+    std::unique_ptr<VoxelCreator> voxelCreator;
+
+    void SetCube(const ItemsTypes* i_Data);
+    void SetGlobalData(const ItemsTypes* i_Data) { BlockData = i_Data; }
+    void InitializeCube();
+
+    // IDamageReceiver
+    float CurrentHealth() const override { return healthPercentage; }
+    void TakeDamage(float Damage, glm::vec3 i_HitPos) override;
+    engine::Transform& Transform() override { return transform(); }
+
+    void DestroyVoxelsAt(glm::vec3 impactPosition, float radius);
+    void DestroyBlock(bool _CanGiveReward);
+    void ClearVoxels();
+    void CheckIfAllDestroyed();
+    // The full split test over the whole grid.
+    void CheckForSeparateGroups();
+    void RecountRemainingVoxels();
+    void UpdateHealthPercentage();
+
+    VoxelGrid* GetVoxels() const { return voxels.get(); }
+    bool IsInitialized() const { return initialized; }
+    float GetDestructionPercentage() const { return 100 - healthPercentage; }
+    int getTotalVoxels() const { return totalVoxels; }
+    int getRemianingVoxels() const { return remainingVoxels; }
+
+    // Where the cells sit in this part's own frame, and in the world now.
+    const CellFrame& localCellFrame() const { return localFrame_; }
+    CellFrame WorldCellFrame() const;
+    // The removal radius of a hit of `damage`.
+    float DamageRadius(float damage) const;
+    // The middle of the given cells' voxels, in the world.
+    glm::vec3 CalculateGroupCenter(std::span<const int> group) const;
+
+    static constexpr float kFallOutHeight = -5.f;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine SpawnVoxels(float s, float o);
+    void SplitAfterRemoval();
+    // A voxel with all six face neighbours present cannot be seen and is not drawn.
+    void RefreshOcclusion(int cell);
+    void RevealNeighbours(std::span<const int> emptied);
+    void SplitOff(int groupCount);
+    DestructibleCube* CreateNewGroupParent(std::span<const int> group);
+
+    CellFrame localFrame_;
+    // True while this part is known to hold at most one group of minGroupSize or more,
+    // which lets a removal check only what it touched.
+    bool oneGroupAtMost_ = true;
+    std::vector<int> removed_;
+};

@@ -1,0 +1,77 @@
+#include "game/player/player.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/prefs/prefs.h"
+#include "game/persistence/storage_manager.h"
+#include "game/player/selected_weapon.h"
+#include "game/rewards/resources_manager.h"
+#include "game/rewards/reward.h"
+
+void Player::OnEnable() {
+    _PlayerAttack.StateEnter();
+    InitializePower();
+}
+
+void Player::PlayPowerMode() {
+    _PlayerStates = ePlayerStates::PowerMode;
+    Trigger(ePlayerAnimation::Powermode);
+    OnPowerModeActivated.Raise();
+    StorageManager& s = *StorageManager::Instance();
+    s.SetPlayerSuperPowerMode(s.PlayerSuperPowerMode() + 1);
+}
+
+void Player::StopPowerMode() {
+    if (_PlayerStates != ePlayerStates::Tired) {
+        _PlayerStates = ePlayerStates::Idle;
+        Trigger(ePlayerAnimation::Idle);
+    }
+    OnPowerModeDeActivated.Raise();
+}
+
+void Player::PlayerTired() {
+    if (_PlayerStates == ePlayerStates::PowerMode) return;
+    _PlayerStates = ePlayerStates::Tired;
+    Trigger(ePlayerAnimation::Tired);
+}
+
+void Player::PlayerRecovered() {
+    if (_PlayerStates == ePlayerStates::PowerMode) return;
+    _PlayerStates = ePlayerStates::Idle;
+    Trigger(ePlayerAnimation::Idle);
+}
+
+void Player::PlayerAngry() {
+    if (_PlayerStates == ePlayerStates::PowerMode) return;
+    Face(ePlayerAnimation::Angry);
+}
+
+void Player::PlayerHappy() {
+    if (_PlayerStates != ePlayerStates::Tired) Face(ePlayerAnimation::Happy);
+    _PlayerAttack._TotalHit = 0;
+}
+
+void Player::PlayerIdle() {
+    if (_PlayerStates == ePlayerStates::PowerMode) return;
+    Face(ePlayerAnimation::Idle);
+}
+
+void Player::InitializePower() {
+    globalPower = static_cast<int>(ResourcesManager::AvailableAmount(ResourceType::Power));
+}
+
+void Player::AddGlobalPower() {
+    const float m = SelectedWeaponMultiplier();
+    StorageManager& s = *StorageManager::Instance();
+    globalPower = static_cast<int>(m * static_cast<float>(s.PowerLevel()) * 1.5f +
+                                   m * static_cast<float>(s.StaminaLevel()) * 0.8f +
+                                   m * static_cast<float>(s.StaminaRecovery()) * 0.2f);
+}
+
+void Player::UpgradeGlobalPower() {
+    const int d = static_cast<int>(std::abs(
+        static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
+    if (d == 0) return;
+    Reward::SendReward(ResourceType::Power, d, 1, glm::vec3(0.f), false, true);
+}

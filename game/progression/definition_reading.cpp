@@ -1,0 +1,9 @@
+#include "game/progression/definition_reading.h"
+
+ResourceToReceive ReadResourceToReceive(engine::JsonReader& r) {
+    ResourceToReceive reward;
+    reward.resourceType = r.Enum("resourceType", kResourceTypeNames);
+    reward.resourceAmount = r.Required<float>("resourceAmount");
+    r.RejectOtherFields();
+    return reward;
+}

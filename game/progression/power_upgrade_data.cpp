@@ -1,0 +1,17 @@
+#include "game/progression/power_upgrade_data.h"
+
+std::string PowerUpgradeData::GetPropertyDescription(PropertyType type) const {
+    const UpgradeDataProperties* entry = FindEntry(type);
+    return entry ? entry->description : std::string();
+}
+
+bool PowerUpgradeData::IsPropertyUpgradable(PropertyType type) const {
+    return DataFunctions::CanPropertyBeUpgrade(GetProperty(type));
+}
+
+bool PowerUpgradeData::IsAnyPropertyUpgradable() const {
+    for (const auto& row : kPowerPropertyTypeNames) {
+        if (IsPropertyUpgradable(row.value)) return true;
+    }
+    return false;
+}

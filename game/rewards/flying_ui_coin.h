@@ -1,0 +1,47 @@
+#pragma once
+// The pooled icon that carries one piece of a reward to its HUD counter and
+// credits its value on arrival.
+#include <functional>
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/math/easing.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/progression/resource_type.h"
+
+class FlyingUiCoin : public engine::Component {
+public:
+    engine::Ref<engine::ui::RectTransform> m_CoinTransform;
+    engine::Ref<engine::GameObject> m_ParentTransform;  // the icon's parent when it was made
+    engine::Ease _CoinMoveEase = engine::Ease::InOutSine;
+    engine::Ref<engine::ui::Image> _RewardImage;
+
+    void Initialize(ResourceType i_Type, glm::vec3 i_TargetPos, glm::vec3 i_InitialPos,
+                    float i_CoinValue, bool CanExplode, std::function<void()> OnComplete);
+    void CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
+                              std::function<void()> OnComplete);
+
+    // Credits the flight still in the air at once (when the game ends mid-flight).
+    bool inFlight() const { return flying_; }
+    void CreditNow();
+
+protected:
+    void Awake() override;
+
+private:
+    struct Flight {
+        ResourceType type{};
+        glm::vec3 target{}, start{};
+        float value = 0;
+        std::function<void()> onComplete;
+    };
+    engine::Routine PlainFlight(Flight f);
+    engine::Routine BurstFlight(Flight f);
+    void FlyTo(Flight f);
+    void PopIn(const Flight& f, float scale, float duration);
+
+    Flight current_;
+    bool flying_ = false;
+    uint32_t flight_ = 0;  // which flight a pending move belongs to
+};

@@ -1,0 +1,144 @@
+#include "game/blocks/destructible_cube.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/game/blocks/block_fixture.h"
+
+namespace {
+
+using DestructibleCubeTest = BlockFixture;
+
+TEST_F(DestructibleCubeTest, DefaultBlockGeometry) {
+    DestructibleCube* cube = MakeCube(5);
+    ASSERT_NE(cube->voxels, nullptr);
+    EXPECT_EQ(cube->voxels->count(), 125);
+    EXPECT_EQ(cube->getTotalVoxels(), 125);
+    EXPECT_FLOAT_EQ(cube->GetDestructionPercentage(), 0.f);
+    const float expected[5] = {-0.4f, -0.2f, 0.f, 0.2f, 0.4f};
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* v = cube->voxels->At(i, 0, 0);
+        EXPECT_NEAR(v->transform().position().x, expected[i], 1e-5f);
+        EXPECT_NEAR(v->transform().lossyScale().x, 0.19f, 1e-6f);
+        EXPECT_TRUE(v->activeSelf());
+        EXPECT_EQ(v->transform().parent(), &cube->transform());
+    }
+    EXPECT_NEAR(cube->voxels->At(4, 4, 4)->transform().position().z, 0.4f, 1e-5f);
+}
+
+TEST_F(DestructibleCubeTest, VoxelsAppearFiftyPerFrameAndStandTogether) {
+    engine::GameObject* go = engine::GameObject::Create("Block");
+    DestructibleCube* cube = go->AddComponent<DestructibleCube>();
+    cube->SetGlobalData(&definition);
+    cube->InitializeCube();
+    EXPECT_TRUE(cube->IsInitialized());
+    EXPECT_EQ(cube->voxels->count(), 50);  // the first batch at once
+    EXPECT_FALSE(cube->voxels->At(0, 0, 0)->activeSelf());
+    Frame();
+    EXPECT_EQ(cube->voxels->count(), 100);
+    Frame();
+    EXPECT_EQ(cube->voxels->count(), 125);
+    EXPECT_TRUE(cube->voxels->At(0, 0, 0)->activeSelf());
+}
+
+TEST_F(DestructibleCubeTest, DamageRadiusFormula) {
+    DestructibleCube* cube = MakeCube(5);
+    EXPECT_FLOAT_EQ(cube->DamageRadius(0), 0.3f);
+    EXPECT_FLOAT_EQ(cube->DamageRadius(10), 1.7f);
+    EXPECT_FLOAT_EQ(cube->DamageRadius(20), 3.1f);
+    DestructibleCube* one = MakeCube(1, 1.f, {5, 0, 0});
+    EXPECT_FLOAT_EQ(one->DamageRadius(0), 0.5f);  // the half edge floor
+}
+
+TEST_F(DestructibleCubeTest, AHitThatReachesNoCentreRemovesTheClosestVoxel) {
+    DestructibleCube* cube = MakeCube(5);
+    // Between (0,0,0) and (1,0,0), out of reach of both: the first in scan order goes.
+    cube->DestroyVoxelsAt({-0.3f, -0.4f, -0.9f}, 0.01f);
+    EXPECT_EQ(cube->voxels->At(0, 0, 0), nullptr);
+    EXPECT_NE(cube->voxels->At(1, 0, 0), nullptr);
+    EXPECT_EQ(cube->getRemianingVoxels(), 124);
+    EXPECT_FLOAT_EQ(cube->healthPercentage, 124.f / 125.f * 100.f);
+}
+
+TEST_F(DestructibleCubeTest, MiddleLayerCutSplitsOffTheUpperGroup) {
+    DestructibleCube* cube = MakeCube(5);
+    // A thin slab through y = 0 takes the whole middle layer and nothing else.
+    for (int x = 0; x < 5; ++x)
+        for (int z = 0; z < 5; ++z) {
+            engine::GameObject* v = cube->voxels->At(x, 2, z);
+            cube->enableGroupSeparation = x == 4 && z == 4;  // split only after the last
+            cube->DestroyVoxelsAt(v->transform().position(), 0.01f);
+        }
+    EXPECT_EQ(log.Count("Found 2 separate groups"), 1);
+    EXPECT_NE(cube->voxels->At(0, 0, 0), nullptr);  // the group holding (0, 0, 0) stays
+    EXPECT_EQ(cube->voxels->At(0, 3, 0), nullptr);
+    EXPECT_EQ(cube->getRemianingVoxels(), 50);
+    engine::GameObject* group = engine::GameObject::Find("VoxelGroup");
+    ASSERT_NE(group, nullptr);
+    auto* part = group->GetComponent<DestructibleCube>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_FLOAT_EQ(group->GetComponent<engine::Rigidbody>()->mass(), 50.f);
+    EXPECT_EQ(part->getRemianingVoxels(), 50);
+    EXPECT_EQ(part->getTotalVoxels(), 125);
+    EXPECT_FLOAT_EQ(part->healthPercentage, 40.f);
+    EXPECT_EQ(part->voxels->At(0, 3, 0)->transform().parent(), &group->transform());
+    EXPECT_NEAR(group->transform().position().y, 0.3f, 1e-5f);  // middle of the upper two layers
+    // The new part can be hit and split in its turn.
+    part->DestroyVoxelsAt(part->voxels->At(2, 3, 2)->transform().position(), 0.01f);
+    EXPECT_EQ(part->getRemianingVoxels(), 49);
+}
+
+TEST_F(DestructibleCubeTest, SmallGroupsStayWhenBelowMinGroupSize) {
+    DestructibleCube* cube = MakeCube(3, 1.f, {0, 0, 0}, 3);
+    // Free the corner voxel (2, 2, 2) by removing its three face neighbours.
+    for (Cell c : {Cell{1, 2, 2}, Cell{2, 1, 2}, Cell{2, 2, 1}})
+        cube->DestroyVoxelsAt(cube->voxels->At(c.x, c.y, c.z)->transform().position(), 0.01f);
+    EXPECT_EQ(log.CountContaining("separate groups"), 0);
+    EXPECT_NE(cube->voxels->At(2, 2, 2), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("VoxelGroup"), nullptr);
+}
+
+TEST_F(DestructibleCubeTest, SmallShakeAndLightHapticPerHitBigOnesForTheLastVoxel) {
+    DestructibleCube* cube = MakeCube(2);
+    cube->DestroyVoxelsAt(cube->voxels->At(0, 0, 0)->transform().position(), 0.01f);
+    EXPECT_EQ(Haptics(engine::HapticKind::LightImpact), 1);
+    EXPECT_EQ(Haptics(engine::HapticKind::RigidImpact), 0);
+    cube->DestroyVoxelsAt({0, 0, 0}, 5.f);
+    EXPECT_EQ(Haptics(engine::HapticKind::RigidImpact), 1);
+    EXPECT_EQ(cube->voxels, nullptr);       // the part ended
+    cube->DestroyVoxelsAt({0, 0, 0}, 5.f);  // later requests are ignored
+    EXPECT_EQ(Haptics(engine::HapticKind::RigidImpact), 1);
+}
+
+TEST_F(DestructibleCubeTest, TakeDamageShowsTheTruncatedDamage) {
+    DestructibleCube* cube = MakeCube(5);
+    cube->TakeDamage(3.9f, {0, 0, -0.5f});
+    auto texts = engine::FindObjectsOfType<DamageEffect>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->_DamageText->text(), "3");
+    EXPECT_LT(cube->getRemianingVoxels(), 125);
+}
+
+}  // namespace
+
+namespace {
+
+using DestructibleCubeOcclusionTest = BlockFixture;
+
+bool Hidden(DestructibleCube* c, int x, int y, int z) {
+    return c->voxels->At(x, y, z)->GetComponent<engine::MeshRenderer>()->occluded();
+}
+
+TEST_F(DestructibleCubeOcclusionTest, OnlyVoxelsWithAllSixNeighboursAreHiddenAndHolesRevealThem) {
+    DestructibleCube* cube = MakeCube(5);
+    EXPECT_TRUE(Hidden(cube, 2, 2, 2));
+    EXPECT_FALSE(Hidden(cube, 0, 2, 2));  // on the surface
+    EXPECT_FALSE(Hidden(cube, 4, 4, 4));
+    engine::GameObject* gone = cube->voxels->At(2, 2, 1);
+    cube->DestroyVoxelsAt(gone->transform().position(), 0.01f);
+    EXPECT_FALSE(Hidden(cube, 2, 2, 2));  // its neighbour went
+    EXPECT_TRUE(Hidden(cube, 1, 1, 1));
+    EXPECT_FALSE(
+        gone->GetComponent<engine::MeshRenderer>()->occluded());  // pooled voxels come back visible
+}
+
+}  // namespace
