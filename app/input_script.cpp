@@ -89,12 +89,21 @@ engine::Result<InputScript, std::string> InputScript::Parse(std::string_view tex
             a.kind = Kind::Screenshot;
             problem = wantArgs(1, "a file name");
             if (problem.empty()) a.argument = w[2];
+        } else if (verb == "resize") {
+            a.kind = Kind::Resize;
+            problem = wantArgs(2, "WIDTH HEIGHT in points");
+            double width = 0, height = 0;
+            if (problem.empty() && (!ParseNumber(w[2], width) || !ParseNumber(w[3], height) ||
+                                    width < 64 || height < 64 || width > 16384 || height > 16384))
+                problem = fail("'" + w[2] + " " + w[3] + "' is not a window size (64 to 16384)");
+            a.x.value = static_cast<float>(width);
+            a.y.value = static_cast<float>(height);
         } else if (verb == "quit") {
             a.kind = Kind::Quit;
             problem = wantArgs(0, "nothing after it");
         } else {
             problem = fail("unknown action '" + verb +
-                           "' (click, down, up, move, key, focus, screenshot, quit)");
+                           "' (click, down, up, move, key, focus, screenshot, resize, quit)");
         }
         if (!problem.empty()) return problem;
         script.actions_.push_back(std::move(a));

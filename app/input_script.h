@@ -9,6 +9,7 @@
 //   1.5 key escape        press and release a key (escape is the one the game reads)
 //   2.0 focus lost        the window loses or gains the focus
 //   2.5 screenshot a.png  write the frame drawn at that moment
+//   2.8 resize 720 1280   make the window this size (points), as a person dragging its edge
 //   3.0 quit              close the window
 //
 // Times are seconds since the first frame and must not go backwards.
@@ -28,7 +29,18 @@ struct ScriptCoordinate {
 };
 
 struct ScriptAction {
-    enum class Kind { Click, Down, Up, Move, Key, FocusLost, FocusGained, Screenshot, Quit };
+    enum class Kind {
+        Click,
+        Down,
+        Up,
+        Move,
+        Key,
+        FocusLost,
+        FocusGained,
+        Screenshot,
+        Resize,
+        Quit
+    };
     double at = 0;
     Kind kind = Kind::Click;
     ScriptCoordinate x, y;

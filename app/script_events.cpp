@@ -78,6 +78,7 @@ bool PushScriptEvents(const ScriptAction& action, Uint32 window, int windowWidth
             return Push(e);
         }
         case Kind::Screenshot:
+        case Kind::Resize:
             return false;
     }
     return false;

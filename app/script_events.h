@@ -8,8 +8,8 @@
 namespace app {
 
 // Pushes the events of a pointer, key, focus or quit action for the window with `windowId` and
-// `windowSize` (points). Screenshots are not events; for them (and on a full queue) it returns
-// false.
+// `windowSize` (points). Screenshots and resizes are not events; for them (and on a full queue)
+// it returns false.
 bool PushScriptEvents(const ScriptAction& action, Uint32 windowId, int windowWidth,
                       int windowHeight);
 

@@ -121,8 +121,9 @@ int RunWindow(const Options& options) {
     settings.fullscreen = options.fullscreen;
     settings.vsync = !options.benchRender;
     auto opened = engine::SdlWindow::Open(settings);
+    // "no window:" starts every line of this kind, so scripts and tests can tell it apart.
     if (!opened) {
-        engine::Log::Error("cleave: {}", opened.Error());
+        engine::Log::Error("cleave: no window: {}", opened.Error());
         return 1;
     }
     engine::SdlWindow& window = **opened;
@@ -133,7 +134,7 @@ int RunWindow(const Options& options) {
     engine::FontLibrary fonts;
     auto createdRenderer = engine::GlRenderer::Create(&fonts);
     if (!createdRenderer) {
-        engine::Log::Error("cleave: {}", createdRenderer.Error());
+        engine::Log::Error("cleave: no window: {}", createdRenderer.Error());
         return 1;
     }
     engine::GlRenderer& renderer = **createdRenderer;
@@ -169,6 +170,9 @@ int RunWindow(const Options& options) {
             for (const ScriptAction& a : script->TakeDue(Seconds(frameStart - start))) {
                 if (a.kind == ScriptAction::Kind::Screenshot)
                     shots.push_back(a.argument);
+                else if (a.kind == ScriptAction::Kind::Resize)
+                    SDL_SetWindowSize(window.handle(), static_cast<int>(a.x.value),
+                                      static_cast<int>(a.y.value));
                 else if (!PushScriptEvents(a, SDL_GetWindowID(window.handle()),
                                            window.windowSize().x, window.windowSize().y))
                     engine::Log::Warning("script line {}: SDL's queue refused it", a.line);

@@ -23,11 +23,12 @@ TEST(InputScriptTest, ReadsEveryActionWithTimesPlacesAndArguments) {
         "2 focus lost\n"
         "3 focus gained\n"
         "3.5 screenshot out/a.png\n"
+        "3.5 resize 720 1280\n"
         "4 quit\n",
         "s.txt");
     ASSERT_TRUE(script) << script.Error();
     const auto& a = script->actions();
-    ASSERT_EQ(a.size(), 9u);
+    ASSERT_EQ(a.size(), 10u);
     EXPECT_EQ(a[0].kind, Kind::Click);
     EXPECT_DOUBLE_EQ(a[0].at, 0.5);
     EXPECT_TRUE(a[0].x.share);
@@ -42,7 +43,10 @@ TEST(InputScriptTest, ReadsEveryActionWithTimesPlacesAndArguments) {
     EXPECT_EQ(a[6].kind, Kind::FocusGained);
     EXPECT_EQ(a[7].kind, Kind::Screenshot);
     EXPECT_EQ(a[7].argument, "out/a.png");
-    EXPECT_EQ(a[8].kind, Kind::Quit);
+    EXPECT_EQ(a[8].kind, Kind::Resize);
+    EXPECT_EQ(a[8].x.value, 720.f);
+    EXPECT_EQ(a[8].y.value, 1280.f);
+    EXPECT_EQ(a[9].kind, Kind::Quit);
 }
 
 TEST(InputScriptTest, MistakesNameTheLineAndWhatIsWrong) {
@@ -56,7 +60,10 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsWrong) {
         {"1 quit\n0.5 quit", "s:2: time 0.5 is before the line above"},
         {"1", "s:1: no action after the time"},
         {"1 clik 1 2",
-         "s:1: unknown action 'clik' (click, down, up, move, key, focus, screenshot, quit)"},
+         "s:1: unknown action 'clik' (click, down, up, move, key, focus, screenshot, resize, "
+         "quit)"},
+        {"1 resize 10 10", "s:1: '10 10' is not a window size (64 to 16384)"},
+        {"1 resize 720", "s:1: resize wants WIDTH HEIGHT in points"},
         {"1 click 10", "s:1: click wants X Y (window points, or shares like 50%)"},
         {"1 click left top", "s:1: 'left top' is not a place in the window"},
         {"1 click -5 3", "s:1: '-5 3' is not a place in the window"},

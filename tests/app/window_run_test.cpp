@@ -75,22 +75,31 @@ protected:
         RunResult r;
         if (OnPath("xvfb-run")) {
             r = Shell("xvfb-run -a -s '-screen 0 1280x1024x24' '" + program.string() + "'" + args);
-            if (!r.Has("xvfb-run: error")) return r;
+            if (!NoWindow(r) && !r.Has("xvfb-run: error")) return r;
         }
-        // No X server: SDL draws into an offscreen buffer through EGL.
-        r = Shell("env SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + args);
-        if (r.status == 1 && (r.Has("no display") || r.Has("no OpenGL") || r.Has("cannot open")))
-            skipReason =
-                "no display can be had here (no Xvfb, and SDL's offscreen driver "
-                "found no GL): " +
-                r.output.substr(0, 300);
-        return r;
+        // No X server, or no GL on it: SDL draws into an offscreen buffer through EGL.
+        const RunResult offscreen =
+            Shell("env SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + args);
+        if (NoWindow(offscreen))
+            skipReason = "no display can be had here (Xvfb: " + FirstLine(r.output) +
+                         "; SDL's offscreen driver: " + FirstLine(offscreen.output) + ")";
+        return offscreen;
+    }
+
+    static bool NoWindow(const RunResult& r) { return r.status == 1 && r.Has("no window:"); }
+    static std::string FirstLine(const std::string& text) {
+        const size_t at = text.find("no window:");
+        if (at == std::string::npos) return text.empty() ? "not tried" : text.substr(0, 120);
+        return text.substr(at, text.find('\n', at) - at);
     }
 
     RunResult Shell(const std::string& command) {
         const fs::path log = dir.Path() / "output.txt";
+        // Under the sanitizers the GL driver, D-Bus and X libraries leave allocations behind
+        // at exit that are theirs, not the program's; leak checking stays with the unit tests.
         const std::string line = "cd '" + dir.Path().string() +
-                                 "' && env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
+                                 "' && env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
+                                 "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
                                  command + " >'" + log.string() + "' 2>&1";
         RunResult r;
         const int raw = std::system(line.c_str());
@@ -102,12 +111,12 @@ protected:
         return r;
     }
 
-    Image Shot(const char* name) {
+    Image Shot(const char* name, int width = kWidth, int height = kHeight) {
         auto image = Image::Load(dir.Path() / name);
         EXPECT_TRUE(image) << (image ? "" : image.Error().message);
         if (!image) return Image();
-        EXPECT_EQ(image->Width(), kWidth);
-        EXPECT_EQ(image->Height(), kHeight);
+        EXPECT_EQ(image->Width(), width);
+        EXPECT_EQ(image->Height(), height);
         return std::move(*image);
     }
 
@@ -213,6 +222,29 @@ TEST_F(WindowRunTest, LosingTheFocusStopsTheGameUntilItComesBack) {
         }
     EXPECT_EQ(standing, 0);
     EXPECT_GT(moved, 20);
+}
+
+TEST_F(WindowRunTest, AResizedWindowIsDrawnWholeAtItsNewSize) {
+    const RunResult run = Cleave(
+        "0.4 resize 720 1280\n"
+        "1.2 screenshot resized.png\n"
+        "1.3 quit\n");
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Image resized = Shot("resized.png", 720, 1280);
+    ASSERT_FALSE(resized.Empty());
+    // The block stays in the middle, the sky at the top corner and the ground at the bottom one.
+    int left = 720, right = -1;
+    for (int x = 0; x < 720; ++x)
+        if (Dirt(At(resized, x, 1280 * 60 / 100))) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    ASSERT_LT(left, right) << "no block across the middle";
+    EXPECT_NEAR((left + right) / 2, 360, 20);
+    EXPECT_TRUE(SkyBlue(At(resized, 5, 5)));
+    const Rgba8 ground = At(resized, 5, 1275);
+    EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << "green ground at the bottom";
 }
 
 TEST_F(WindowRunTest, RenderBenchDrawsOnlyTheVisibleVoxelsInFewDrawCalls) {

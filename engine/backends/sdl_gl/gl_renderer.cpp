@@ -196,18 +196,19 @@ FrameStats GlRenderer::Render(Engine& engine, int width, int height) {
 
     glClearColor(horizon.r, horizon.g, horizon.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky after the opaque meshes, so it shades only the pixels they left uncovered.
+    if (view_.hasCamera) DrawMeshes(engine);
     DrawSky(zenith, horizon);
-    if (view_.hasCamera) {
-        DrawMeshes(engine);
-        DrawEffects(engine);
-    }
+    if (view_.hasCamera) DrawEffects(engine);
     DrawUi(engine, width, height);
     glBindVertexArray(0);
     return stats_;
 }
 
 void GlRenderer::DrawSky(const glm::vec3& zenith, const glm::vec3& horizon) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -222,6 +223,7 @@ void GlRenderer::DrawSky(const glm::vec3& zenith, const glm::vec3& horizon) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::DrawMeshes(Engine& engine) {

@@ -5,7 +5,7 @@ namespace engine::shaders {
 // Lit and unlit meshes, one instance per renderer: model matrix and colour per instance.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The sky gradient behind everything, from one full-screen triangle.
+// The sky gradient behind everything, from one full-screen triangle at the far plane.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Particles: camera-facing squares, one instance each.
