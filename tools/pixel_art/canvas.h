@@ -56,7 +56,9 @@ inline float Noise(int x, int y, std::uint32_t salt) {
 
 class Canvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+    // Starts clear (alpha 0), so only what is drawn shows.
+    Canvas(int width, int height)
+        : width_(width), height_(height), pixels_(width * height, Colour{0, 0, 0, 0}) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
