@@ -55,6 +55,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         ->type_name("FILE");
     cli.add_flag("--bench-render", out.benchRender,
                  "Draw as fast as possible and report frames per second and draw calls");
+    cli.add_flag("--stats", out.stats,
+                 "At the end, print the median and 99th percentile of the CPU time per frame");
     cli.add_flag("--demo-throw", out.demoThrow, "Show the character before a plain block to tap");
     cli.add_option("--demo-block", out.demoBlock,
                    "Show the demonstration scene with a block of N voxels per edge")

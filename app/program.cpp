@@ -1,9 +1,12 @@
 #include "app/program.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 
+#include "app/frame_time_stats.h"
+#include "app/stop_signals.h"
 #include "app/window_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -45,14 +48,23 @@ int RunHeadless(const Options& options) {
     engine::Engine eng;
     LoadFirstScene(eng, options);
     const long budget = FrameBudget(options);
-    for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i)
+    FrameTimeStats stats;
+    for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
         eng.Frame(kHeadlessStep);
+        if (options.stats)
+            stats.Add(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        StopOnSignal(eng);
+    }
+    if (options.stats) std::printf("%s\n", stats.Report("update, headless").c_str());
     return 0;
 }
 
 }  // namespace
 
 int Run(const Options& options) {
+    InstallStopSignals();
     try {
         if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
         engine::Log::SetFile(engine::Paths::LogFile().string());

@@ -8,8 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/frame_time_stats.h"
 #include "app/input_script.h"
 #include "app/script_events.h"
+#include "app/stop_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backends/sdl_gl/gl_renderer.h"
 #include "engine/backends/sdl_gl/sdl_input.h"
@@ -159,6 +161,7 @@ int RunWindow(const Options& options) {
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     BenchFigures bench;
+    FrameTimeStats frameTimes;
     long frame = 0;
     bool paused = false;
     glm::ivec2 size = firstSize;
@@ -179,6 +182,7 @@ int RunWindow(const Options& options) {
             }
         }
         for (SDL_Event e; SDL_PollEvent(&e);) pump.Handle(e, window.pointerMapping());
+        StopOnSignal(eng);
         if (eng.quitRequested()) break;
 
         // Away from the window the game stands still; time starts again where it stopped.
@@ -204,6 +208,7 @@ int RunWindow(const Options& options) {
         last = now;
         const Clock::time_point updated = Clock::now();
         const engine::FrameStats stats = renderer.Render(eng, size.x, size.y);
+        if (options.stats) frameTimes.Add(Seconds(Clock::now() - now));
         // Read before the swap: what the back buffer holds after it is undefined.
         for (const std::string& shot : shots) WriteScreenshot(renderer, size, shot);
         const Clock::time_point drawn = Clock::now();
@@ -237,6 +242,10 @@ int RunWindow(const Options& options) {
         WriteScreenshot(renderer, size, options.screenshot);
     }
     if (options.benchRender) PrintBench(bench, options, size, window);
+    if (options.stats) {
+        std::printf("%s\n", frameTimes.Report("update + render submission").c_str());
+        std::fflush(stdout);
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 #include "engine/core/log.h"
 
@@ -20,6 +21,11 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     Engine* outer = g_current;
     g_current = this;
+    try {
+        scenes_.NotifyUnloadingForQuit();
+    } catch (const std::exception& e) {
+        Log::Error("while the scene was unloading: {}", e.what());
+    }
     scene_.reset();  // components first: they may still talk to services
     routines_.StopAll();
     while (!services_.empty()) services_.pop_back();

@@ -52,10 +52,18 @@ bool SceneManager::LoadSceneImmediate(int buildIndex) {
     }
     pending_.reset();
     Builder builder = e->builder;  // the builder may register scenes itself
+    if (active_ >= 0) sceneUnloading.Raise(active_);
     engine_.scene().DestroyRoots(true);
     active_ = buildIndex;
     if (builder) builder();
     return true;
+}
+
+void SceneManager::NotifyUnloadingForQuit() {
+    if (active_ < 0) return;
+    const int leaving = active_;
+    active_ = -1;  // raised once, however often the engine shuts down
+    sceneUnloading.Raise(leaving);
 }
 
 void SceneManager::ProcessPendingLoad() {

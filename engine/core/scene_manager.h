@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 class Engine;
@@ -30,6 +32,12 @@ public:
 
     // Called by the engine at the end of a frame.
     void ProcessPendingLoad();
+    // Called by the engine before it tears the scene down for good.
+    void NotifyUnloadingForQuit();
+
+    // Raised with the active scene's index before its objects are destroyed, both when
+    // another scene loads and when the engine shuts down; every object is still alive.
+    Event<int> sceneUnloading;
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "game/rewards/flying_ui_coin.h"
 
+#include <vector>
+
 #include "engine/math/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/sprite_library.h"
@@ -7,7 +9,19 @@
 #include "game/services/haptic_manager.h"
 #include "game/services/pool_manager.h"
 
+namespace {
+
+// Every awake icon, so a shut-down finds the ones in flight without a scene search.
+std::vector<FlyingUiCoin*>& AllIcons() {
+    static std::vector<FlyingUiCoin*> icons;
+    return icons;
+}
+
+}  // namespace
+
 void FlyingUiCoin::Awake() {
+    AllIcons().push_back(this);
+    listed_ = true;
     if (engine::Transform* p = transform().parent()) m_ParentTransform = &p->gameObject();
     if (!m_CoinTransform) m_CoinTransform = engine::ui::RectTransform::Of(gameObject());
 }
@@ -83,6 +97,22 @@ void FlyingUiCoin::CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
     HapticManager::Haptic(engine::HapticKind::Selection);
     if (!PoolManager::IsInstanceNull())
         PoolManager::Instance()->BackToPool(&gameObject(), ePoolItem::FlyingUICoin);
+}
+
+void FlyingUiCoin::OnDestroy() {
+    if (listed_) std::erase(AllIcons(), this);
+    listed_ = false;
+}
+
+int FlyingUiCoin::CreditAllInFlight() {
+    int credited = 0;
+    const std::vector<FlyingUiCoin*> icons = AllIcons();  // crediting may touch the list
+    for (FlyingUiCoin* icon : icons) {
+        if (!icon->flying_) continue;
+        icon->CreditNow();
+        ++credited;
+    }
+    return credited;
 }
 
 void FlyingUiCoin::CreditNow() {

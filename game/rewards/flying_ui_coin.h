@@ -25,9 +25,12 @@ public:
     // Credits the flight still in the air at once (when the game ends mid-flight).
     bool inFlight() const { return flying_; }
     void CreditNow();
+    // Credits every icon still in the air; returns how many there were.
+    static int CreditAllInFlight();
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     struct Flight {
@@ -43,5 +46,6 @@ private:
 
     Flight current_;
     bool flying_ = false;
+    bool listed_ = false;
     uint32_t flight_ = 0;  // which flight a pending move belongs to
 };

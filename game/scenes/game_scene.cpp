@@ -32,6 +32,7 @@
 #include "game/progression/resources_data.h"
 #include "game/progression/weapon_data.h"
 #include "game/rewards/flying_ui_coin.h"
+#include "game/rewards/in_flight_reward_saver.h"
 #include "game/rewards/resources_manager.h"
 #include "game/services/button_press_events.h"
 #include "game/services/haptic_manager.h"
@@ -150,6 +151,7 @@ void BuildGameScene() {
     add("DebugManager")->AddComponent<DebugManager>();
     add("HapticManager")->AddComponent<HapticManager>();
     add("SoundManager")->AddComponent<SoundManager>();
+    add("InFlightRewardSaver")->AddComponent<InFlightRewardSaver>();
 
     auto pools = PoolDefinitionsAsset::Load();
     PoolManager* poolManager =

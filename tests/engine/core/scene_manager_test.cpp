@@ -1,5 +1,8 @@
 #include "engine/core/scene_manager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/recorder.h"
@@ -47,6 +50,25 @@ TEST_F(SceneManagerTest, UnknownIndexIsRefusedWithALog) {
     LogCapture log;
     EXPECT_FALSE(engine.scenes().LoadScene(7));
     EXPECT_EQ(log.CountContaining("build index 7"), 1);
+}
+
+// Unloading is announced while every object still lives: on a scene change and once at shut-down.
+TEST(SceneUnloadingTest, RaisedBeforeDestructionOnLoadAndOnShutDown) {
+    std::vector<std::string> seen;
+    {
+        Engine engine;
+        engine.scenes().Register(0, "First", [] { GameObject::Create("first object"); });
+        engine.scenes().Register(1, "Second", [] { GameObject::Create("second object"); });
+        engine.scenes().sceneUnloading.Subscribe([&](int index) {
+            const bool firstAlive = GameObject::Find("first object") != nullptr;
+            const bool secondAlive = GameObject::Find("second object") != nullptr;
+            seen.push_back(std::to_string(index) + (firstAlive ? " first" : "") +
+                           (secondAlive ? " second" : ""));
+        });
+        engine.scenes().LoadSceneImmediate(0);  // nothing was active: nothing to announce
+        engine.scenes().LoadSceneImmediate(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 first", "1 second"}));
 }
 
 }  // namespace
