@@ -57,6 +57,9 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
                  "Draw as fast as possible and report frames per second and draw calls");
     cli.add_flag("--stats", out.stats,
                  "At the end, print the median and 99th percentile of the CPU time per frame");
+    cli.add_flag(
+        "--tap-remover", out.tapRemover,
+        "Taps knock voxels out where they land, without the character (a developer's aid)");
     cli.add_flag("--demo-throw", out.demoThrow, "Show the character before a plain block to tap");
     cli.add_option("--demo-block", out.demoBlock,
                    "Show the demonstration scene with a block of N voxels per edge")

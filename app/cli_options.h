@@ -19,6 +19,7 @@ struct Options {
     std::string script;        // timed synthetic input
     bool benchRender = false;  // measure frames per second without vsync and report
     bool stats = false;        // report the CPU time per frame at the end
+    bool tapRemover = false;   // taps knock voxels out directly, without the character
     bool demoThrow = false;    // the character before a plain block
     int demoBlock = 0;         // > 0: the demonstration scene with a block of this edge
 };

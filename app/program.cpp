@@ -14,6 +14,7 @@
 #include "engine/prefs/open_preference_store.h"
 #include "engine/prefs/prefs.h"
 #include "game/foundation/data_manager.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scenes.h"
 
 namespace app {
@@ -72,6 +73,7 @@ int Run(const Options& options) {
             std::fprintf(stderr, "cleave: %s\n", problem->c_str());
             return 2;
         }
+        scenes::SetGameSceneOptions({.tapRemover = options.tapRemover});
         StoreSession store(engine::Paths::DataDir());
         if (options.resetData) DataManager::ResetData();
         return options.headless ? RunHeadless(options) : RunWindow(options);

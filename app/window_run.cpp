@@ -183,7 +183,12 @@ int RunWindow(const Options& options) {
         }
         for (SDL_Event e; SDL_PollEvent(&e);) pump.Handle(e, window.pointerMapping());
         StopOnSignal(eng);
-        if (eng.quitRequested()) break;
+        if (eng.quitRequested()) {
+            // Pictures due with the quit still show the frame before it.
+            if (!shots.empty()) renderer.Render(eng, size.x, size.y);
+            for (const std::string& shot : shots) WriteScreenshot(renderer, size, shot);
+            break;
+        }
 
         // Away from the window the game stands still; time starts again where it stopped.
         const bool focused = engine::Window::Current().hasFocus();

@@ -18,6 +18,7 @@
 #include "engine/vcam/camera_brain.h"
 #include "engine/vcam/virtual_camera.h"
 #include "game/blocks/block_templates.h"
+#include "game/blocks/cube_clicker.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/foundation/data_manager_initializer.h"
 #include "game/foundation/debug_manager.h"
@@ -48,6 +49,11 @@ namespace {
 
 using engine::GameObject;
 
+GameSceneOptions& Options() {
+    static GameSceneOptions options;
+    return options;
+}
+
 // The loaded asset of type T, loading it from the resources folder on first use.
 template <class T>
 T* DataAsset() {
@@ -69,6 +75,11 @@ void BuildWorld(const layouts::UiLayout& ui) {
     camera->SetBackgroundColor({0.24f, 0.48f, 0.85f, 1.f});
     camera->SetClipPlanes(0.1f, 400.f);
     cameraObject->AddComponent<engine::CameraBrain>();
+    if (Options().tapRemover)
+        cameraObject->AddComponentWith<CubeClicker>([](CubeClicker& c) {
+            c.layerMask = engine::LayerMask::Of(block_templates::kBlockLayerIndex);
+            c.showDebugRay = false;
+        });
 
     auto* vcamObject = GameObject::Create("Block Camera");
     vcamObject->transform().SetPosition({0.f, 1.9f, -4.4f});
@@ -85,15 +96,21 @@ void BuildWorld(const layouts::UiLayout& ui) {
     light->SetColor(engine::Color{1.f, 0.96f, 0.88f});
     light->SetIntensity(0.62f);
 
-    // Seen but not solid: split pieces fall through it and end below the play area.
-    auto* ground = GameObject::Create("Ground");
-    ground->transform().SetPosition({0.f, -0.1f, 0.f});
-    ground->transform().SetLocalScale({400.f, 0.2f, 400.f});
-    auto groundMaterial = engine::Material::Create(engine::ShaderKind::Lit, "Ground");
-    groundMaterial->SetColor("_BaseColor", engine::Color{0.38f, 0.6f, 0.3f});
-    auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>();
-    groundRenderer->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
-    groundRenderer->SetSharedMaterial(groundMaterial);
+    // The block hangs past the edge of a cliff, so split pieces fall into the valley in view
+    // and end below the play area. Nothing of this scenery is solid.
+    auto scenery = [](const char* name, glm::vec3 centre, glm::vec3 size, engine::Color color) {
+        auto* piece = GameObject::Create(name);
+        piece->transform().SetPosition(centre);
+        piece->transform().SetLocalScale(size);
+        auto material = engine::Material::Create(engine::ShaderKind::Lit, name);
+        material->SetColor("_BaseColor", color);
+        auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
+        renderer->SetSharedMaterial(material);
+    };
+    scenery("Ground", {0.f, -0.1f, -200.75f}, {400.f, 0.2f, 400.f}, {0.38f, 0.6f, 0.3f});
+    scenery("Cliff", {0.f, -3.65f, -0.85f}, {400.f, 6.9f, 0.2f}, {0.45f, 0.36f, 0.27f});
+    scenery("Valley", {0.f, -7.2f, 199.f}, {400.f, 0.2f, 400.f}, {0.33f, 0.55f, 0.28f});
 
     // The character stands aside so the block stays in view; it throws toward +Z.
     GameObject* character =
@@ -125,6 +142,14 @@ void RegisterRewardTemplates() {
 }
 
 }  // namespace
+
+void SetGameSceneOptions(const GameSceneOptions& options) {
+    Options() = options;
+}
+
+const GameSceneOptions& CurrentGameSceneOptions() {
+    return Options();
+}
 
 void BuildGameScene() {
     engine::ui::EventSystem::Current();  // pointer events reach the UI from the first frame

@@ -2,6 +2,13 @@
 // The game scene: managers, the block loop in front of the camera, and the HUD.
 namespace scenes {
 
+// Choices the program makes for the game scene before it is built.
+struct GameSceneOptions {
+    bool tapRemover = false;  // a CubeClicker on the main camera: taps knock voxels out directly
+};
+void SetGameSceneOptions(const GameSceneOptions& options);
+const GameSceneOptions& CurrentGameSceneOptions();
+
 void BuildGameScene();
 
 }  // namespace scenes
