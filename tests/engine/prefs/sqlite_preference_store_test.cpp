@@ -264,6 +264,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], kChildReportFd);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        // Kept beside the store, so a child that ends by itself can say why.
+        stderrFile_ = (dir / "child-stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile_.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -301,6 +305,7 @@ public:
 
     std::optional<std::int32_t> LastReport() const { return lastReport_; }
     int Reports() const { return reports_; }
+    std::string Stderr() const { return test::ReadFile(stderrFile_); }
 
 private:
     void Drain(bool toEnd) {
@@ -322,6 +327,7 @@ private:
 
     pid_t pid_ = -1;
     int readFd_ = -1;
+    std::string stderrFile_;
     bool ended_ = false;
     std::string pending_;
     std::optional<std::int32_t> lastReport_;
@@ -350,7 +356,10 @@ TEST(SqlitePreferenceStoreCrashTest, AKilledWriterNeverLosesAnAcknowledgedWriteN
         child.Read(now + std::chrono::milliseconds(delayMs), false);
         int status = child.Kill();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "round " << round << ": the child ended by itself, status " << status;
+            << "round " << round << ": the child ended by itself, "
+            << (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                  : "signal " + std::to_string(WTERMSIG(status)))
+            << ", after " << delayMs << " ms; its error output: " << child.Stderr();
         reports += child.Reports();
 
         const std::int32_t acknowledged = child.LastReport().value_or(stored);
