@@ -16,10 +16,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/vcam/camera_brain.h"
+#include "engine/vcam/camera_noise.h"
+#include "engine/vcam/impulse_source.h"
 #include "engine/vcam/virtual_camera.h"
 #include "game/blocks/block_templates.h"
 #include "game/blocks/cube_clicker.h"
 #include "game/blocks/cube_spawner.h"
+#include "game/camera/camera_manager.h"
 #include "game/foundation/data_manager_initializer.h"
 #include "game/foundation/debug_manager.h"
 #include "game/foundation/game_manager.h"
@@ -35,6 +38,7 @@
 #include "game/rewards/flying_ui_coin.h"
 #include "game/rewards/in_flight_reward_saver.h"
 #include "game/rewards/resources_manager.h"
+#include "game/rewards/reward.h"
 #include "game/services/button_press_events.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/input_button.h"
@@ -74,7 +78,7 @@ void BuildWorld(const layouts::UiLayout& ui) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetBackgroundColor({0.24f, 0.48f, 0.85f, 1.f});
     camera->SetClipPlanes(0.1f, 400.f);
-    cameraObject->AddComponent<engine::CameraBrain>();
+    auto* brain = cameraObject->AddComponent<engine::CameraBrain>();
     if (Options().tapRemover)
         cameraObject->AddComponentWith<CubeClicker>([](CubeClicker& c) {
             c.layerMask = engine::LayerMask::Of(block_templates::kBlockLayerIndex);
@@ -89,6 +93,39 @@ void BuildWorld(const layouts::UiLayout& ui) {
     vcam->lens.farClipPlane = 400.f;
     vcam->priority = 10;
     vcamObject->transform().LookAt({0.f, 0.7f, 0.f});
+    // A hand-held wobble that stays still until the camera manager's shake turns it up.
+    vcamObject->AddComponentWith<engine::CameraNoise>([](engine::CameraNoise& n) {
+        n.profile.position[0] = {{1.3f, 0.03f}, {3.1f, 0.01f}};
+        n.profile.position[1] = {{1.7f, 0.03f}};
+        n.profile.rotation[0] = {{2.3f, 0.4f}};
+        n.profile.rotation[1] = {{1.9f, 0.4f}};
+        n.amplitudeGain = 0.f;
+    });
+
+    // One view serves every game state; the manager's shakes and zoom act on it.
+    auto* cameraManagerObject = GameObject::Create("CameraManager");
+    auto* impulse = cameraManagerObject->AddComponent<engine::ImpulseSource>();
+    cameraManagerObject->AddComponentWith<CameraManager>([&](CameraManager& m) {
+        m.m_Camera = camera;
+        m.m_CameraBrain = brain;
+        m.impulseSource = impulse;
+        for (GameStates state :
+             {GameStates::Idle, GameStates::Playing, GameStates::Paused, GameStates::GameOver,
+              GameStates::GameComplete, GameStates::Reward}) {
+            CameraGameConfig config;
+            config.m_GameState = state;
+            config.m_VirtualCamera = vcam;
+            m.CamerasGameState.push_back(config);
+        }
+        CameraConfig player;
+        player.m_CameraState = CameraStates::Player;
+        player.m_VirtualCamera = vcam;
+        m.Cameras.push_back(player);
+        CameraFocus focus;
+        focus.focusType = eCameraFocus::Normal;
+        focus.focusCamera = vcam;
+        m.CamerasFocus.push_back(focus);
+    });
 
     auto* sun = GameObject::Create("Sun");
     sun->transform().LookAt(glm::vec3(-0.45f, -1.f, 0.6f));
@@ -176,6 +213,7 @@ void BuildGameScene() {
     add("DebugManager")->AddComponent<DebugManager>();
     add("HapticManager")->AddComponent<HapticManager>();
     add("SoundManager")->AddComponent<SoundManager>();
+    add("RewardManager")->AddComponent<RewardManager>();
     add("InFlightRewardSaver")->AddComponent<InFlightRewardSaver>();
 
     auto pools = PoolDefinitionsAsset::Load();

@@ -1,5 +1,7 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/vcam/virtual_camera.h"
+#include "game/camera/camera_manager.h"
 #include "game/foundation/data_manager.h"
 #include "game/rewards/resources_manager.h"
 #include "game/services/pool_manager.h"
@@ -30,6 +32,13 @@ TEST_F(ScenesTest, LoaderStartsTheKitAndLoadsTheGameSceneWhenReady) {
     EXPECT_EQ(ResourcesManager::resourcesData, DataManager::GetResourcesData());
     EXPECT_NE(ResourcesManager::resourcesData, nullptr);
     EXPECT_EQ(idleRaised, 1);
+    // The camera manager chose the view of the current state before the first game frame.
+    Frame();
+    ASSERT_FALSE(CameraManager::IsInstanceNull());
+    auto* blockCamera = engine::GameObject::Find("Block Camera");
+    ASSERT_NE(blockCamera, nullptr);
+    EXPECT_EQ(blockCamera->GetComponent<engine::VirtualCamera>()->priority, 1);
+    EXPECT_NE(CameraManager::Instance()->CurrentShake(), nullptr);
     EXPECT_EQ(log.CountContaining("GameState:"), 0);
     EXPECT_EQ(log.CountContaining("[Singleton] An instance"), 0);  // every manager was placed
 }
