@@ -6,6 +6,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "game/challenges/challenge_screen.h"
 #include "game/rewards/chest.h"
+#include "game/ui/back_key.h"
 #include "game/ui/layouts/layout_kit.h"
 #include "game/ui/selection/selection_screens.h"
 #include "game/ui/upgrade/power_upgrade_screen.h"
@@ -44,6 +45,7 @@ engine::ui::Button* CloseButton(engine::GameObject* sheet) {
         Box("Close", &sheet->transform(), kTopRight, kCentre, {-30.f, -30.f}, {120.f, 120.f});
     Panel(go, palette::kRed, 60.f);
     auto* button = go->AddComponent<engine::ui::Button>();
+    go->AddComponent<BackKeyTarget>();
     Picture(Fill("Cross", &go->transform(), 22.f), "textures/ui/close.png");
     return button;
 }

@@ -8,6 +8,7 @@
 #include "game/challenges/challenge_ui_button.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/rewards/reward_chest_ui.h"
+#include "game/ui/back_key.h"
 #include "game/ui/hud_button.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/layouts/layout_kit.h"
@@ -103,7 +104,9 @@ UiLayout BuildUi(engine::Transform* managers) {
     };
     // Placed up front, so nothing below has to make them on first use.
     if (HudManager::IsInstanceNull()) managerObject("HudManager")->AddComponent<HudManager>();
-    if (ScreenManager::IsInstanceNull()) managerObject("ScreenManager")->AddComponent<ScreenManager>();
+    if (ScreenManager::IsInstanceNull())
+        managerObject("ScreenManager")->AddComponent<ScreenManager>();
+    managerObject("BackKeyCloser")->AddComponent<BackKeyCloser>();
 
     // ---- HUD
     out.hudCanvas = MakeCanvas("HUD", 0);
