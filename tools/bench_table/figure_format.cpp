@@ -17,7 +17,7 @@ std::string FormatNumber(double value) {
     if (size >= 100) return fmt::format("{:.0f}", value);
     if (size >= 10) return fmt::format("{:.1f}", value);
     if (size >= 1) return fmt::format("{:.2f}", value);
-    return fmt::format("{:.3g}", value);
+    return fmt::format("{:#.3g}", value);
 }
 
 std::string FormatTime(double value, std::string_view unit) {

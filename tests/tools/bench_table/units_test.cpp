@@ -44,11 +44,17 @@ TEST(UnitsTest, PrintsFiguresInAReadableUnit) {
         const char* text;
     };
     const Case cases[] = {
-        {1520000, "ns", "1.52 ms"},  {87.14, "us", "87.1 µs"},
-        {0.0871, "ms", "87.1 µs"},   {25000, "ms", "25 s"},
-        {450, "ns", "450 ns"},       {0.523, "ns/cell", "0.523 ns/cell"},
-        {481, "bytes", "481 bytes"}, {0, "", "0"},
-        {9.3, "×", "9.30×"},         {12.04, "frames/s", "12.0 frames/s"},
+        {1520000, "ns", "1.52 ms"},
+        {87.14, "us", "87.1 µs"},
+        {0.0871, "ms", "87.1 µs"},
+        {25000, "ms", "25 s"},
+        {450, "ns", "450 ns"},
+        {0.523, "ns/cell", "0.523 ns/cell"},
+        {0.45, "ns/cell", "0.450 ns/cell"},
+        {481, "bytes", "481 bytes"},
+        {0, "", "0"},
+        {9.3, "×", "9.30×"},
+        {12.04, "frames/s", "12.0 frames/s"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.value, c.unit), c.text) << c.value;
 }
