@@ -17,10 +17,34 @@ using nlohmann::json;
 JsonReadContext::JsonReadContext(std::string fileName, fs::path assetRoot, ErrorMode mode)
     : fileName_(std::move(fileName)), assetRoot_(std::move(assetRoot)), mode_(mode) {}
 
+namespace {
+
+// Messages quote names and values from the file; a line break among them must not split the
+// one line a message is.
+std::string OnOneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void JsonReadContext::Fail(std::string_view path, std::string_view what) {
     if (Stopped()) return;
-    errors_.push_back(path.empty() ? fmt::format("{}: {}", fileName_, what)
-                                   : fmt::format("{}: {}: {}", fileName_, path, what));
+    errors_.push_back(OnOneLine(path.empty() ? fmt::format("{}: {}", fileName_, what)
+                                             : fmt::format("{}: {}: {}", fileName_, path, what)));
 }
 
 LoadError JsonReadContext::ToError() const {
@@ -182,7 +206,12 @@ JsonReader::JsonReader(const json* value, JsonReadContext* context, std::string 
     : value_(value), context_(context), path_(std::move(path)) {}
 
 std::string JsonReader::MemberPath(std::string_view key) const {
-    if (!IsIdentifier(key)) return fmt::format("{}[\"{}\"]", path_, key);
+    // Other keys are written as JSON strings, so quotes and line breaks in them stay readable.
+    if (!IsIdentifier(key)) {
+        return fmt::format(
+            "{}[{}]", path_,
+            json(std::string(key)).dump(-1, ' ', false, json::error_handler_t::replace));
+    }
     return path_.empty() ? std::string(key) : fmt::format("{}.{}", path_, key);
 }
 

@@ -16,6 +16,8 @@ GameConfig ReadGameConfig(engine::JsonReader& r) {
     c.GameSettings.CameraShakeEffectBig = engine::ReadVec3(g, "CameraShakeEffectBig");
     c.GameSettings.TotalHitToChangeToAngryMode =
         g.Required<int>("TotalHitToChangeToAngryMode", engine::AtLeast(1));
+    ws.RejectOtherFields();
+    g.RejectOtherFields();
 
     engine::JsonReader ch = r.Object("CharacterSettings");
     ::CharacterSettings& cs = c.CharacterSettings;
@@ -28,6 +30,7 @@ GameConfig ReadGameConfig(engine::JsonReader& r) {
     cs.PlayerSuperPowerMode = ch.Required<float>("PlayerSuperPowerMode");
     cs.XpTargetCurve = engine::ReadCurve(ch, "XpTargetCurve");
     cs.FireRate = ch.Required<float>("FireRate", engine::AtLeast(0.01f));
+    ch.RejectOtherFields();
 
     engine::JsonReader cam = r.Object("CameraSettings");
     engine::JsonReader shake = cam.Object("ShakeSetting");
@@ -36,6 +39,11 @@ GameConfig ReadGameConfig(engine::JsonReader& r) {
     c.CameraSettings.ShakeSetting.shakeFrequency = shake.Required<float>("shakeFrequency");
     engine::JsonReader zoom = cam.Object("CameraZoomSetting");
     c.CameraSettings.CameraZoomSetting.CameraZoomSpeed = zoom.Required<float>("CameraZoomSpeed");
+    // A misspelt name would otherwise leave its field at the default without a word.
+    shake.RejectOtherFields();
+    zoom.RejectOtherFields();
+    cam.RejectOtherFields();
+    r.RejectOtherFields();
     return c;
 }
 

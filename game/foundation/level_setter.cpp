@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/io/json_asset.h"
 #include "game/foundation/data_asset.h"
 
@@ -26,6 +28,14 @@ LevelSetter ReadLevelSetter(engine::JsonReader& r) {
     s.BlockReferences.keyData =
         refs.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kBlockNames); });
     s.BlockReferences.valueData = refs.List<std::string>("valueData");
+    refs.RejectOtherFields();
+    r.RejectOtherFields();
+    if (r.Ok() && s.BlockReferences.keyData.size() != s.BlockReferences.valueData.size()) {
+        // The dictionary would drop the unpaired entries without a word.
+        refs.Fail("valueData", fmt::format("expected as many entries as keyData ({}), found {}",
+                                           s.BlockReferences.keyData.size(),
+                                           s.BlockReferences.valueData.size()));
+    }
     s.BlockReferences.OnAfterDeserialize();
     return s;
 }

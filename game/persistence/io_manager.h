@@ -19,11 +19,15 @@ public:
     bool IsSaveDirectory(const std::string& saveName = {}) const;
     void CheckDirectory(const std::string& saveName = {}) const;
 
+    // A refused save leaves any earlier file of that name as it was.
     template <Saveable T>
     engine::Result<void, engine::LoadError> Save(const std::string& saveName, T& scriptable) {
         JsonFieldWriter writer;
         scriptable.SaveFields(writer);
-        return WriteText(saveName, writer.Text());
+        std::string badField;
+        std::optional<std::string> text = writer.Text(badField);
+        if (!text) return Fail(saveName, "field " + badField + " holds text that is not UTF-8");
+        return WriteText(saveName, *text);
     }
 
     // Overwrites the fields the file holds. A missing save logs the warning and
@@ -36,8 +40,7 @@ public:
         if (json.is_null()) return {};  // missing save, already reported
         JsonFieldReader check(json, false);
         scriptable.SaveFields(check);
-        if (!check.problem().empty())
-            return Fail(saveName, "field " + check.problem() + " has the wrong kind");
+        if (!check.problem().empty()) return Fail(saveName, "field " + check.problem());
         JsonFieldReader apply(json, true);
         scriptable.SaveFields(apply);
         return {};

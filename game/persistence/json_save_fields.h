@@ -1,6 +1,7 @@
 #pragma once
 // Objects to and from their JSON text, through their SaveFields.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "game/persistence/save_fields.h"
@@ -21,8 +22,9 @@ public:
     void Field(std::string_view name, std::vector<std::string>& v) override {
         json_[std::string(name)] = v;
     }
-    // Compact text, members in declaration order.
-    std::string Text() const { return json_.dump(); }
+    // Compact text, members in declaration order. JSON text is UTF-8, so a text field holding
+    // other bytes has none: then `badField` names the first such field.
+    std::optional<std::string> Text(std::string& badField) const;
 
 private:
     nlohmann::ordered_json json_ = nlohmann::ordered_json::object();
@@ -40,7 +42,8 @@ public:
     void Field(std::string_view name, std::vector<int>& v) override;
     void Field(std::string_view name, std::vector<float>& v) override;
     void Field(std::string_view name, std::vector<std::string>& v) override;
-    // The first field whose value had the wrong kind, or empty.
+    // The first field whose value had the wrong kind or range, with what was expected and
+    // found ("count: expected a 32-bit integer, found \"many\""), or empty.
     const std::string& problem() const { return problem_; }
 
 private:

@@ -1,5 +1,9 @@
 #include "game/services/pool_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/object_template.h"
 #include "engine/io/json_asset.h"
 
@@ -78,11 +82,19 @@ PoolDefinitionsAsset ReadPools(engine::JsonReader& r) {
         items.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kPoolItemNames); });
     std::vector<std::pair<std::string, int>> values =
         items.List("valueData", [](engine::JsonReader& e) {
-            return std::pair{e.Required<std::string>("Template"),
-                             e.Required<int>("Quantity", engine::AtLeast(0))};
+            std::pair value{e.Required<std::string>("Template"),
+                            e.Required<int>("Quantity", engine::AtLeast(0))};
+            e.RejectOtherFields();
+            return value;
         });
-    const size_t n = std::min(keys.size(), values.size());
-    for (size_t i = 0; i < n; ++i)
+    items.RejectOtherFields();
+    r.RejectOtherFields();
+    if (r.Ok() && keys.size() != values.size()) {
+        // Unpaired kinds would be left without a pool without a word.
+        items.Fail("valueData", fmt::format("expected as many entries as keyData ({}), found {}",
+                                            keys.size(), values.size()));
+    }
+    for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i)
         a.entries.push_back({keys[i], values[i].first, values[i].second});
     return a;
 }

@@ -1,5 +1,7 @@
 #include "game/ui/layouts/ui_layout.h"
 
+#include <type_traits>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_library.h"
@@ -275,35 +277,28 @@ UiLayout BuildUi(engine::Transform* managers) {
     engine::GameObject* settings = Fill("Settings", &safe->transform());
     HudBase* settingsHud =
         settings->AddComponentWith<HudBase>([](HudBase& h) { h.m_Hud = eHud::Settings; });
-    auto toggle = [&](const char* name, float x, const char* on, const char* off) {
+    // A switch run by the toggle component `Toggle` (given as a type tag): its button, its icon
+    // and the pictures of its two states.
+    auto toggle = [&](auto tag, const char* name, float x, const char* on, const char* off) {
+        using Toggle = typename decltype(tag)::type;
         engine::GameObject* go =
             Box(name, &settings->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
         Panel(go, palette::kPill, 50.f);
         auto* button = go->AddComponent<engine::ui::Button>();
         engine::ui::Image* picture = Picture(Fill("Icon", &go->transform(), 18.f), on);
-        return std::tuple{go, button, picture, engine::ui::LoadSprite(on),
-                          engine::ui::LoadSprite(off)};
+        engine::ui::SpriteRef onSprite = engine::ui::LoadSprite(on);
+        engine::ui::SpriteRef offSprite = engine::ui::LoadSprite(off);
+        go->AddComponentWith<Toggle>([&](Toggle& t) {
+            t.m_Button = button;
+            t.m_ButtonSprite = picture;
+            t.m_OnSprite = onSprite;
+            t.m_OffSprite = offSprite;
+        });
     };
-    {
-        auto [go, button, picture, on, off] =
-            toggle("Sound", -30.f, "textures/ui/sound_on.png", "textures/ui/sound_off.png");
-        go->AddComponentWith<TogVol>([&](TogVol& t) {
-            t.m_Button = button;
-            t.m_ButtonSprite = picture;
-            t.m_OnSprite = on;
-            t.m_OffSprite = off;
-        });
-    }
-    {
-        auto [go, button, picture, on, off] = toggle(
-            "Vibration", -145.f, "textures/ui/vibration_on.png", "textures/ui/vibration_off.png");
-        go->AddComponentWith<TogVib>([&](TogVib& t) {
-            t.m_Button = button;
-            t.m_ButtonSprite = picture;
-            t.m_OnSprite = on;
-            t.m_OffSprite = off;
-        });
-    }
+    toggle(std::type_identity<TogVol>{}, "Sound", -30.f, "textures/ui/sound_on.png",
+           "textures/ui/sound_off.png");
+    toggle(std::type_identity<TogVib>{}, "Vibration", -145.f, "textures/ui/vibration_on.png",
+           "textures/ui/vibration_off.png");
 
     // The pop-up message, and the layer flying rewards cross the screen on.
     engine::GameObject* note =

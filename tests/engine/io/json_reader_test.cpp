@@ -156,6 +156,14 @@ TEST(JsonReaderTest, ErrorsNameTheFileThePathAndWhatWasExpected) {
              r.RejectOtherFields();
          },
          "ItemsData.json: hasDescripton: unknown field"},
+        {"line break in an unknown key", R"({"Sou\ndFX": 1})",
+         [](JsonReader& r) { r.RejectOtherFields(); },
+         R"(ItemsData.json: ["Sou\ndFX"]: unknown field)"},
+        {"quote in an unknown key", R"({"a\"b": 1})", [](JsonReader& r) { r.RejectOtherFields(); },
+         R"(ItemsData.json: ["a\"b"]: unknown field)"},
+        {"line break in a loader's quote of the file", R"({"id": "a"})",
+         [](JsonReader& r) { r.Fail("id", "uniqueID \"a\nb\" is already used"); },
+         R"(ItemsData.json: id: uniqueID "a\nb" is already used)"},
         {"loader's own check", R"({"Items": [{"name": "Dirt"}]})",
          [](JsonReader& r) {
              r.ForEach("Items", [](JsonReader& e) { e.Fail("name", "must be Stone here"); });

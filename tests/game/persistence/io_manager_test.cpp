@@ -1,6 +1,7 @@
 #include "game/persistence/io_manager.h"
 
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "tests/support/game_fixture.h"
@@ -156,11 +157,100 @@ TEST_F(IOManagerTest, BrokenOrForeignFilesAreReportedAndChangeNothing) {
     }
 }
 
-TEST_F(IOManagerTest, WronglyTypedFieldLeavesEveryFieldAlone) {
-    WriteRaw("typed", engine::nrbf::EncodeRootString("{\"coins\":\"many\",\"name\":\"new\"}"));
-    Profile target{1, 2.f, "old", false, {}};
-    EXPECT_FALSE(io->Load("typed", target));
-    EXPECT_EQ(target.name, "old");
+TEST_F(IOManagerTest, AValueOfTheWrongKindOrRangeIsNamedAndChangesNothing) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"coins":"many","name":"new"})",
+         R"(field coins: expected a 32-bit integer, found "many")"},
+        {R"({"name":"new","coins":2147483648})", "field coins: expected a 32-bit integer"},
+        // 2^64 - 1 once passed as -1.
+        {R"({"name":"new","coins":18446744073709551615})",
+         "field coins: expected a 32-bit integer"},
+        // Past the float range it once loaded as infinity, which the next save lost.
+        {R"({"name":"new","speed":3.4e63})",
+         "field speed: expected a number within the float range"},
+        {R"({"name":"new","speed":-1e39})",
+         "field speed: expected a number within the float range"},
+        {R"({"name":"new","levels":[1,2.5]})", "field levels: expected a list of 32-bit integers"},
+        {R"({"name":"new","vip":1})", "field vip: expected true or false, found 1"},
+    };
+    for (const Case& c : cases) {
+        WriteRaw("typed", engine::nrbf::EncodeRootString(c.text));
+        Profile target{1, 2.f, "old", false, {}};
+        auto loaded = io->Load("typed", target);
+        ASSERT_FALSE(loaded) << c.text;
+        EXPECT_EQ(loaded.Error().message.find("save 'typed': "), 0u) << loaded.Error().message;
+        EXPECT_NE(loaded.Error().message.find(c.mentions), std::string::npos)
+            << loaded.Error().message;
+        EXPECT_EQ(target.name, "old") << c.text;
+        EXPECT_EQ(target.speed, 2.f) << c.text;
+    }
+}
+
+TEST_F(IOManagerTest, ValuesAtTheEdgesOfTheirKindsLoad) {
+    WriteRaw("edges", engine::nrbf::EncodeRootString(
+                          R"({"coins":-2147483648,"speed":3.4028235e38,"levels":[2147483647]})"));
+    Profile target;
+    ASSERT_TRUE(io->Load("edges", target));
+    EXPECT_EQ(target.coins, std::numeric_limits<int>::min());
+    // The shortest text of the largest float is a little above it and rounds to it.
+    EXPECT_EQ(target.speed, std::numeric_limits<float>::max());
+    EXPECT_EQ(target.levels, (std::vector<int>{std::numeric_limits<int>::max()}));
+    ASSERT_TRUE(io->Save("edges", target));
+    Profile again;
+    ASSERT_TRUE(io->Load("edges", again));
+    EXPECT_EQ(again.speed, target.speed);
+}
+
+TEST_F(IOManagerTest, TextThatIsNotUtf8IsRefusedAndTheEarlierSaveIsKept) {
+    Profile p{10, 1.5f, "ann", true, {1}};
+    ASSERT_TRUE(io->Save("p", p));
+    const std::vector<uint8_t> earlier = Bytes("p");
+    p.name = "caf\xE9";             // a byte of another text encoding
+    auto saved = io->Save("p", p);  // once threw out of Save
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Error().message, "save 'p': field name holds text that is not UTF-8");
+    EXPECT_EQ(Bytes("p"), earlier);
+}
+
+TEST_F(IOManagerTest, AFileThatIsNotASaveIsNamedAndKept) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* mentions;
+    };
+    const std::vector<uint8_t> good = engine::nrbf::EncodeRootString(R"({"coins":3})");
+    std::vector<uint8_t> random(200);
+    std::mt19937 rng(11);
+    for (auto& b : random) b = static_cast<uint8_t>(rng() | 1);  // never a header's first byte
+    const Case cases[] = {
+        {"random bytes", random, "not a save stream: starts with record type"},
+        {"an empty file", {}, "not a save stream: empty"},
+        {"a truncated save", {good.begin(), good.end() - 4}, "not a save stream: string longer"},
+        {"a save of a list", engine::nrbf::EncodeRootString("[1,2]"), "not a JSON object"},
+        {"a save of broken JSON", engine::nrbf::EncodeRootString(R"({"coins":)"),
+         "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        WriteRaw("slot", c.bytes);
+        Profile target{1, 2.f, "same", false, {4}};
+        auto loaded = io->Load("slot", target);
+        ASSERT_FALSE(loaded) << c.what;
+        const std::string& message = loaded.Error().message;
+        EXPECT_NE(message.find((IOManager::SaveDirectory() / "slot").string()), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(target.coins, 1) << c.what;
+        EXPECT_EQ(Bytes("slot"), c.bytes) << c.what << ": the file is kept as it was";
+    }
+    std::filesystem::create_directories(IOManager::SaveDirectory() / "folder");
+    Profile target{1, 2.f, "same", false, {4}};
+    EXPECT_TRUE(io->Load("folder", target));  // not a file: reported as a missing save
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, IOManager::kMissingSave), 1);
+    EXPECT_EQ(target.coins, 1);
 }
 
 }  // namespace

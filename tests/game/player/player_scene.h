@@ -47,7 +47,7 @@ protected:
     Player* AddBarePlayer() {
         engine::GameObject* go = engine::GameObject::Create("Player");
         go->transform().SetPosition({0, 0, -3});
-        return go->AddComponentWith<Player>([this](Player& p) {
+        return go->AddComponentWith<Player>([](Player& p) {
             PlayerSkin& s = p._PlayerSkin;
             s._IdleModeSprite = Picture("idle");
             s._AngryMode = Picture("angry");

@@ -1,6 +1,7 @@
 #include "game/services/pool_manager.h"
 
 #include "engine/core/object_template.h"
+#include "tests/game/progression/broken_copy.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -102,6 +103,28 @@ TEST_F(PoolManagerTest, DefinitionsFileResolvesTemplatesByName) {
     ASSERT_FALSE(broken);
     EXPECT_NE(broken.Error().message.find("PoolItems.keyData[0]"), std::string::npos);
     EXPECT_NE(broken.Error().message.find("Bad.json"), std::string::npos);
+}
+
+TEST_F(PoolManagerTest, BrokenDefinitionsNameTheFileAndTheField) {
+    ExpectBreakagesNamed(
+        "Pools.json",
+        {
+            {"unknown load type", "/TypeLoad", "Always", {"TypeLoad", "Always"}},
+            {"misspelt load type", "/TypeLod", "DontDestroy", {"TypeLod", "unknown field"}},
+            {"negative quantity",
+             "/PoolItems/valueData/2/Quantity",
+             -1,
+             {"PoolItems.valueData[2].Quantity", "at least 0"}},
+            {"misspelt entry field",
+             "/PoolItems/valueData/0/Quantty",
+             4,
+             {"PoolItems.valueData[0].Quantty", "unknown field"}},
+            {"a kind without a definition",
+             "/PoolItems/valueData/4",
+             std::nullopt,
+             {"PoolItems.valueData", "as many entries as keyData (5), found 4"}},
+        },
+        [](const std::string& path) { return PoolDefinitionsAsset::Load(path); });
 }
 
 }  // namespace
