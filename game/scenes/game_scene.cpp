@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "engine/vcam/camera_brain.h"
 #include "engine/vcam/virtual_camera.h"
+#include "game/autoplay/autoplay_settings.h"
+#include "game/autoplay/autoplay_setup.h"
 #include "game/blocks/block_templates.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/foundation/data_manager_initializer.h"
@@ -160,7 +162,9 @@ void BuildGameScene() {
     poolManager->Prebake();
 
     BuildInputButton();
-    BuildWorld(layouts::BuildUi(&managers->transform()));
+    const layouts::UiLayout ui = layouts::BuildUi(&managers->transform());
+    BuildWorld(ui);
+    if (autoplay::Settings().enabled) autoplay::AddAutoPlayer(ui);
 }
 
 }  // namespace scenes
