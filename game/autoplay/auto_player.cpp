@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
@@ -18,6 +19,7 @@
 #include "game/challenges/challenge_screen.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/foundation/data_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/persistence/storage_manager.h"
 #include "game/player/player.h"
 #include "game/progression/data_functions.h"
@@ -122,8 +124,7 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::OnEnable() {
-    subscriptions_.Add(CubeSpawner::OnBlockDestroyed,
-                       [this] { odds_.BlockDestroyed(engine::Engine::Current().time().time); });
+    subscriptions_.Add(CubeSpawner::OnBlockDestroyed, [this] { odds_.BlockDestroyed(playClock_); });
     subscriptions_.Add(CubeSpawner::OnBlockTypeChanged, [this] { odds_.Restart(); });
     subscriptions_.Add(TimerChallenge::OnChallegedStateChanged,
                        [this](bool running) { OnChallengeState(running); });
@@ -162,6 +163,8 @@ int AutoPlayer::StrengthSignature() const {
 
 void AutoPlayer::Update() {
     const double now = Now();
+    // Time in menus says nothing of how fast blocks fall, and a challenge is played without them.
+    if (!GameManager::isGamePause) playClock_ += engine::Time::deltaTime();
     hand_.Update(now);
     if (hand_.pressing() || now < nextActAt_) return;
     const BotView view = Look();
@@ -235,8 +238,7 @@ BotView AutoPlayer::Look() {
     }
     if (challenge && !v.challengeRunning && failedAtStrength_ != StrengthSignature()) {
         const int target = challenge->_baseTargetValue * (1 + 2 * challenge->BlockChallengeData());
-        v.challengeWorthTrying =
-            odds_.ExpectWin(target, challenge->maxTimer, engine::Engine::Current().time().time);
+        v.challengeWorthTrying = odds_.ExpectWin(target, challenge->maxTimer, playClock_);
     }
     for (int i = 0; i < static_cast<int>(Opening::Count); ++i) v.resting[i] = now < restUntil_[i];
     return v;
@@ -294,7 +296,7 @@ bool AutoPlayer::TapBlock() {
     for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
         const int index = NthOccupied(grid, random_.Range(0, grid.count()));
         const engine::GameObject* voxel = index >= 0 ? grid.At(index) : nullptr;
-        if (!voxel) continue;
+        if (!voxel || !voxel->activeSelf()) continue;  // a block still being built shows nothing
         const glm::vec3 s = camera->WorldToScreenPoint(voxel->transform().position());
         const glm::vec2 point{s.x, s.y};
         if (s.z <= 0.f || !OnScreen(point)) continue;

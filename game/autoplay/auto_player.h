@@ -77,6 +77,7 @@ private:
     engine::RandomStream random_;
     engine::Subscriptions subscriptions_;
     double nextActAt_ = 0;
+    double playClock_ = 0;  // seconds with no menu open: the pace of blocks is measured on it
     std::array<double, static_cast<int>(Opening::Count)> restUntil_{};
     eScreen openedScreen_ = eScreen::None;  // the screen the bot opened last
     Opening openedBy_ = Opening::Count;

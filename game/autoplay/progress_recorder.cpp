@@ -43,7 +43,6 @@ ReportNames ProgressRecorder::Names() {
 }
 
 void ProgressRecorder::OnEnable() {
-    if (startedAt_ < 0) startedAt_ = GameTime();
     subscriptions_.Add(ResourcesManager::OnBalanceChanged,
                        [this](ResourceType type, ResourcesManager::BalanceChange how,
                               float amount) { OnBalance(type, how, amount); });
@@ -80,6 +79,7 @@ void ProgressRecorder::OnDisable() {
 }
 
 void ProgressRecorder::Start() {
+    startedAt_ = GameTime();
     SampleNow();
     nextSampleAt_ = PlayTime() + kSampleEvery;
 }
@@ -91,7 +91,7 @@ void ProgressRecorder::Update() {
 }
 
 double ProgressRecorder::PlayTime() const {
-    return GameTime() - std::max(startedAt_, 0.0);
+    return startedAt_ < 0 ? 0.0 : std::max(GameTime() - startedAt_, 0.0);
 }
 
 void ProgressRecorder::SampleNow() {

@@ -23,7 +23,7 @@ constexpr double kLabelRow = 15;
 constexpr int kMaxLabelRows = 8;
 constexpr double kCharWidth = 6.3;  // of the 11 px labels, near enough to keep them apart
 constexpr int kMaxTimeTicks = 10;
-constexpr int kValueTicks = 4;
+constexpr int kValueTicks = 5;
 
 constexpr const char* kPalette[] = {"#d4a017", "#2f6fdf", "#e0672b", "#2c9e4b", "#8e44ad",
                                     "#c0392b", "#16a0a0", "#7f8c8d", "#6d4c41", "#e91e63"};
@@ -130,7 +130,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<Milestone>& milestones, c
         label.lineX = axis.X(m->time);
         label.text = MilestoneLabel(*m) + " " + TimeText(m->time, axis.minutes);
         const double width = kCharWidth * static_cast<double>(label.text.size());
-        label.toLeft = label.lineX + 3 + width > kWidth - 4;
+        // Labels stay over the plot: one that would run past its right edge ends at its line.
+        label.toLeft = label.lineX + 3 + width > kLeft + kPlotWidth;
         const double from = label.toLeft ? label.lineX - 3 - width : label.lineX;
         const double to = label.toLeft ? label.lineX : label.lineX + 3 + width;
         label.textX = label.toLeft ? label.lineX - 3 : label.lineX + 3;
@@ -156,7 +157,8 @@ void DrawPanel(std::string& out, const Panel& panel, const std::vector<ProgressS
     double highest = 0;
     for (const Series& series : panel.series)
         for (const ProgressSample& s : samples) highest = std::max(highest, series.value(s));
-    const double yTop = panel.fixedTop > 0 ? panel.fixedTop : RoundCeiling(highest);
+    const ValueAxis values = NiceAxis(panel.fixedTop > 0 ? panel.fixedTop : highest, kValueTicks);
+    const double yTop = values.top;
     auto y = [&](double v) {
         return top + kPanelHeight - kPanelHeight * std::clamp(v / yTop, 0.0, 1.0);
     };
@@ -165,8 +167,7 @@ void DrawPanel(std::string& out, const Panel& panel, const std::vector<ProgressS
     out += fmt::format(
         "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" class=\"frame\"/>\n",
         kLeft, top, kPlotWidth, kPanelHeight);
-    for (int i = 0; i <= kValueTicks; ++i) {
-        const double v = yTop * i / kValueTicks;
+    for (double v = 0; v <= yTop + values.step * 1e-9; v += values.step) {
         out += fmt::format(
             "<line x1=\"{:.1f}\" y1=\"{:.1f}\" x2=\"{:.1f}\" y2=\"{:.1f}\" class=\"grid\"/>\n",
             kLeft, y(v), kLeft + kPlotWidth, y(v));
@@ -198,12 +199,18 @@ void DrawPanel(std::string& out, const Panel& panel, const std::vector<ProgressS
 
 }  // namespace
 
-double RoundCeiling(double value) {
-    if (!(value > 0)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (m * power >= value * (1 - 1e-12)) return m * power;
-    return 10 * power;
+ValueAxis NiceAxis(double highest, int maxTicks) {
+    if (!(highest > 0) || maxTicks < 1) return {};
+    double power = std::pow(10.0, std::floor(std::log10(highest / maxTicks)));
+    for (;; power *= 10) {
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = m * power;
+            // Quarter steps only where the ticks are not whole numbers anyway.
+            if (m == 2.5 && step < 10 && step >= 1) continue;
+            const double ticks = std::ceil(highest / step - 1e-9);
+            if (ticks <= maxTicks) return {ticks * step, step};
+        }
+    }
 }
 
 double TimeStep(double seconds, int maxTicks) {

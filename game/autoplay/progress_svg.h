@@ -12,9 +12,13 @@ namespace autoplay {
 std::string ProgressSvg(const std::vector<ProgressSample>& samples,
                         const std::vector<Milestone>& milestones, const ReportNames& names);
 
-// The smallest round number (1, 2, 2.5 or 5 times a power of ten) at or above `value`; 1 for
-// values of 0 or less.
-double RoundCeiling(double value);
+// A value axis from 0 that reaches `highest` in at most `maxTicks` round steps (1, 2, 2.5 or 5
+// times a power of ten, whole numbers from 1 up); 0 to 1 when there is nothing above 0.
+struct ValueAxis {
+    double top = 1;
+    double step = 1;
+};
+ValueAxis NiceAxis(double highest, int maxTicks);
 // A time axis step in seconds giving at most `maxTicks` ticks up to `seconds`.
 double TimeStep(double seconds, int maxTicks);
 // "45 s" below two minutes, "12:05" from there on.

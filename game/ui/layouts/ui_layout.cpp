@@ -162,7 +162,7 @@ UiLayout BuildUi(engine::Transform* managers) {
               "", 42, palette::kWhite, TextAnchor::MiddleLeft);
     engine::ui::Text* timerText =
         Label(Box("Time", &timer->transform(), kTopRight, kTopRight, {-30.f, -12.f}, {260.f, 60.f}),
-              "30.0 sec", 42, palette::kGold, TextAnchor::MiddleRight);
+              "45.0 sec", 42, palette::kGold, TextAnchor::MiddleRight);
     engine::ui::Slider* timerBar =
         Bar(Box("Clock", &timer->transform(), kCentre, kCentre, {0.f, -10.f}, {700.f, 40.f}),
             palette::kOrange, 20.f);
@@ -178,6 +178,9 @@ UiLayout BuildUi(engine::Transform* managers) {
             c._TimerCubeNameText = timerName;
             c.HealthBarCubeNameText = blockName;
             c._TimerText = timerText;
+            // Each block needs its build and its fall besides the throws: in half a minute ten
+            // are out of reach, in three quarters a player wins after a few upgrades.
+            c.maxTimer = 45.f;
         });
 
     // The power meter at the right edge, stamina above the menu buttons.

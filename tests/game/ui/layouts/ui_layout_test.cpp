@@ -109,6 +109,7 @@ TEST_F(UiLayoutTest, TheChallengeRunsFromItsButtonAndScreen) {
     Frames(30);
     EXPECT_FALSE(Active(ui.challengeScreen));
     EXPECT_TRUE(ui.challenge->IsInChallengeMode());
+    EXPECT_NEAR(ui.challenge->currentTimer, 45.f - 0.5f, 0.05f) << "the authored clock";
 }
 
 TEST_F(UiLayoutTest, AnEmptyChestIsShutBeforeItsFillFirstShows) {
