@@ -140,10 +140,12 @@ void AutoPlayer::OnChallengeState(bool running) {
     const int wins = TimerChallenge::Instance()->BlockChallengeData();
     if (running) {
         challengeWinsAtStart_ = wins;
+        inChallenge_ = true;
         return;
     }
-    if (wins <= challengeWinsAtStart_) failedAtStrength_ = StrengthSignature();
-    challengeWinsAtStart_ = wins;
+    // The challenge also says "stopped" when it wakes; only the end of one it ran counts.
+    if (inChallenge_ && wins <= challengeWinsAtStart_) failedAtStrength_ = StrengthSignature();
+    inChallenge_ = false;
 }
 
 int AutoPlayer::StrengthSignature() const {
@@ -229,7 +231,8 @@ BotView AutoPlayer::Look() {
             offer.multiplier = m.currentValue();
         }
     }
-    if (const ItemsData* items = DataManager::GetItemsData(); items && items->TotalItems() > 0) {
+    const ItemsData* items = DataManager::GetItemsData();
+    if (items && items->TotalItems() > 0 && !StorageManager::IsInstanceNull()) {
         const int total = items->TotalItems();
         const int stored = StorageManager::Instance()->TargetBlockLevel();
         v.targetBlock = ((stored % total) + total) % total;

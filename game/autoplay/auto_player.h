@@ -85,6 +85,7 @@ private:
     eScreen seenScreen_ = eScreen::None;
     double seenSince_ = 0;
     int challengeWinsAtStart_ = 0;
+    bool inChallenge_ = false;
     int failedAtStrength_ = -1;  // a lost challenge waits until the player is stronger
     int tapsOnBlock_ = 0;
     int menuTaps_ = 0;

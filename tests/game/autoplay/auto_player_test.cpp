@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/autoplay/autoplay_settings.h"
 #include "game/blocks/cube_spawner.h"
+#include "game/challenges/timer_challenge.h"
 #include "game/foundation/data_manager.h"
 #include "game/persistence/storage_manager.h"
 #include "game/progression/items_data.h"
@@ -110,6 +111,28 @@ TEST_F(AutoPlayerTest, TakesANewlyUnlockedBlock) {
     ASSERT_TRUE(PlayUntil(10, [] { return StorageManager::Instance()->TargetBlockLevel() == 1; }));
     Play(3);
     EXPECT_FALSE(GameManager::isGamePause) << "the block screen was closed again";
+}
+
+TEST_F(AutoPlayerTest, TriesAChallengeOnceItsPaceWouldWinAndTakesTheBlockItUnlocks) {
+    // A strong player: one throw breaks a block and stamina lasts.
+    StorageManager& store = *StorageManager::Instance();
+    store.SetPowerLevel(10);
+    store.SetStaminaLevel(50);
+    store.SetStaminaRecovery(50);
+    engine.scenes().LoadSceneImmediate(scenes::kGameScene);
+    bot = engine::FindObjectOfType<AutoPlayer>();
+    // Nothing to buy or open: the player's strength stays as it starts.
+    for (const char* name : {"Upgrade", "Chest"})
+        engine::GameObject::Find(name)->AddComponent<engine::ui::CanvasGroup>()->SetInteractable(
+            false);
+    std::vector<bool> challenge;
+    subs.Add(TimerChallenge::OnChallegedStateChanged, [&](bool on) { challenge.push_back(on); });
+    ASSERT_TRUE(PlayUntil(120, [] { return StorageManager::Instance()->TargetBlockLevel() == 1; }));
+    EXPECT_GE(blocks, autoplay::ChallengeOdds::kMinBlocks + 10) << "a pace first, then ten";
+    ASSERT_GE(challenge.size(), 2u);
+    EXPECT_TRUE(challenge[challenge.size() - 2]);
+    EXPECT_TRUE(DataManager::GetItemsData()->IsItemUnlock(ItemType::Stone));
+    EXPECT_EQ(engine::Prefs::GetInt(TimerChallenge::BlockChallengeKey(0), 0), 1) << "one win";
 }
 
 TEST_F(AutoPlayerTest, LooksAtTheGameAsItStands) {
