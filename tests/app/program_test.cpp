@@ -139,7 +139,7 @@ TEST_F(AutoplayProgramTest, TenMinutesOfPlayProgressAndAccountForEveryCoinThenCa
     EXPECT_EQ(Number(next.front(), "blocks_destroyed"), 0) << "counts are per run";
 }
 
-TEST_F(AutoplayProgramTest, TheSameSeedPlaysTheSameRun) {
+TEST_F(AutoplayProgramTest, AFixedRandomStartRepeatsTheRunExactly) {
     app::Options a = Autoplay(60, "a");
     RunPrinting(a);
     fs::remove_all(dir.Path() / "data");
