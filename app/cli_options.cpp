@@ -10,6 +10,7 @@ namespace {
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDemoBlock = 64;
+constexpr long long kMaxSeed = 4294967295LL;
 
 // "WxH" with both sides in range; the error says what is wrong.
 std::string ParseSize(const std::string& text, int& width, int& height) {
@@ -66,6 +67,20 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         ->type_name("N")
         ->check(CLI::Range(1, kMaxDemoBlock));
 
+    cli.add_flag("--autoplay", out.autoplay,
+                 "Let a bot play: it taps the block, buys upgrades, opens chests, sorts weapons, "
+                 "takes new blocks and tries challenges");
+    long long seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed,
+                                   "Start the random numbers from N, so a run can be repeated "
+                                   "exactly (default: different every run)")
+                        ->type_name("N")
+                        ->check(CLI::Range(0LL, kMaxSeed));
+    auto* reportOpt =
+        cli.add_option("--report", out.report,
+                       "With --autoplay: write DIR/timeline.csv and DIR/progress.svg at the end")
+            ->type_name("DIR");
+
     ParseResult r;
     try {
         cli.parse(argc, argv);
@@ -91,6 +106,17 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
             "--headless";
         return r;
     }
+    if (reportOpt->count() && !out.autoplay) {
+        r.exitCode = 2;
+        r.output = "cleave: --report describes an autoplay run; add --autoplay";
+        return r;
+    }
+    if (out.autoplay && (out.demoThrow || out.demoBlock > 0)) {
+        r.exitCode = 2;
+        r.output = "cleave: --autoplay plays the game itself; drop --demo-throw and --demo-block";
+        return r;
+    }
+    if (seedOpt->count()) out.seed = static_cast<std::uint32_t>(seed);
     if (framesOpt->count()) out.frames = frames;
     if (secondsOpt->count()) out.seconds = seconds;
     r.run = true;

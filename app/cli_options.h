@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ struct Options {
     bool tapRemover = false;   // taps knock voxels out directly, without the character
     bool demoThrow = false;    // the character before a plain block
     int demoBlock = 0;         // > 0: the demonstration scene with a block of this edge
+
+    bool autoplay = false;              // a bot plays
+    std::optional<std::uint32_t> seed;  // fixes the random numbers; unset: fresh each run
+    std::string report;                 // with autoplay: the folder for the run's report
 };
 
 struct ParseResult {

@@ -4,15 +4,20 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <random>
 
+#include "app/autoplay_end.h"
 #include "app/frame_time_stats.h"
 #include "app/stop_signals.h"
 #include "app/window_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/io/paths.h"
+#include "engine/math/random.h"
 #include "engine/prefs/open_preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "game/autoplay/autoplay_settings.h"
 #include "game/foundation/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/scenes.h"
@@ -45,8 +50,22 @@ struct StoreSession {
     }
 };
 
+// The bot's setting lasts as long as the run.
+struct AutoplaySession {
+    explicit AutoplaySession(const Options& o) { autoplay::Settings() = {o.autoplay, o.report}; }
+    ~AutoplaySession() { autoplay::Settings() = {}; }
+};
+
+void StartRandomNumbers(const Options& options) {
+    const std::uint32_t start = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::InitState(start);
+    engine::Log::Info("random numbers start from {} (--seed {} repeats this run)", start, start);
+}
+
 int RunHeadless(const Options& options) {
     engine::Engine eng;
+    // No window decides the screen, so the portrait phone it is laid out for stands in.
+    engine::Screen::SetSize(options.width, options.height);
     LoadFirstScene(eng, options);
     const long budget = FrameBudget(options);
     FrameTimeStats stats;
@@ -59,6 +78,7 @@ int RunHeadless(const Options& options) {
         StopOnSignal(eng);
     }
     if (options.stats) std::printf("%s\n", stats.Report("update, headless").c_str());
+    EndAutoplay(options);
     return 0;
 }
 
@@ -76,6 +96,8 @@ int Run(const Options& options) {
         scenes::SetGameSceneOptions({.tapRemover = options.tapRemover});
         StoreSession store(engine::Paths::DataDir());
         if (options.resetData) DataManager::ResetData();
+        StartRandomNumbers(options);
+        AutoplaySession bot(options);
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& e) {
         engine::Log::Error("cleave stopped: {}", e.what());

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/autoplay_end.h"
 #include "app/frame_time_stats.h"
 #include "app/input_script.h"
 #include "app/script_events.h"
@@ -241,6 +242,7 @@ int RunWindow(const Options& options) {
                                               std::chrono::duration<double>(1.0 / target)));
     }
 
+    EndAutoplay(options);
     if (!options.screenshot.empty()) {
         // The last frame again, drawn but not shown, so its pixels can be read back.
         renderer.Render(eng, size.x, size.y);

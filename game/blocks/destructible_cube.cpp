@@ -191,7 +191,25 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
         UpdateHealthPercentage();
     }
     if (enableGroupSeparation) SplitAfterRemoval();
+    KeepHittable();
     CheckIfAllDestroyed();
+}
+
+void DestructibleCube::KeepHittable() {
+    if (!voxels || voxels->count() == 0) return;
+    // Half the voxels are built without a collider. A part left with only those could never be
+    // tapped or hit again and would stand for good, so they get theirs back.
+    const int cells = voxels->occupancy().cellCount();
+    bool built = false;
+    for (int i = 0; i < cells; ++i) {
+        const VoxelComponent* v = voxels->VoxelAt(i);
+        if (!v || !v->gameObject().activeSelf()) continue;
+        built = true;
+        if (v->collider && v->collider->enabled()) return;
+    }
+    if (!built) return;  // still being built: the spawning routine decides
+    for (int i = 0; i < cells; ++i)
+        if (VoxelComponent* v = voxels->VoxelAt(i); v && v->collider) v->collider->SetEnabled(true);
 }
 
 void DestructibleCube::SplitAfterRemoval() {

@@ -57,6 +57,8 @@ public:
     // The full split test over the whole grid.
     void CheckForSeparateGroups();
     void RecountRemainingVoxels();
+    // Gives back their colliders to the voxels of a built part none of whose voxels has one.
+    void KeepHittable();
     void UpdateHealthPercentage();
 
     VoxelGrid* GetVoxels() const { return voxels.get(); }

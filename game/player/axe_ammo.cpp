@@ -40,6 +40,7 @@ void AxeAmmo::Setup(float, glm::vec3, engine::Transform*) {
 
 void AxeAmmo::OnEnable() {
     _CanRotate = true;
+    landing_ = false;
     if (engine::TrailRenderer* trail = m_TrailRenderer.get()) {
         // Hidden for a moment so a reused axe draws no streak from where it waited.
         trail->Clear();
@@ -57,7 +58,16 @@ void AxeAmmo::OnEnable() {
         if (extra) extra->SetActive(super);
 }
 
+void AxeAmmo::FixedUpdate() {
+    if (landing_) ++stepsSinceLanding_;
+}
+
 void AxeAmmo::Update() {
+    if (landing_ && stepsSinceLanding_ > 0) {
+        landing_ = false;
+        ReturnToPool();
+        return;
+    }
     if (!_CanRotate || !m_ArrowModel) return;
     engine::Transform& model = m_ArrowModel->transform();
     const float degrees = -kSpinDegreesPerSecond * engine::Time::deltaTime();
@@ -81,10 +91,21 @@ void AxeAmmo::OnTriggerEnter(engine::Collider& other) {
     engine::KillTweens(&transform(), false);
     if (m_ArrowModel) m_ArrowModel->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     m_Collider->SetEnabled(false);
+    landing_ = false;
     OnKill();
 }
 
 void AxeAmmo::OnKill() {
+    if (landing_) return;  // already waiting for the step after landing
+    if (m_Collider && m_Collider->enabled()) {
+        landing_ = true;
+        stepsSinceLanding_ = 0;
+        return;
+    }
+    ReturnToPool();
+}
+
+void AxeAmmo::ReturnToPool() {
     if (m_Collider) m_Collider->SetEnabled(false);
     PoolManager* pools = Pools();
     if (!pools) return;

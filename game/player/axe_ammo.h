@@ -35,13 +35,23 @@ public:
     // Not supported by the axe: logs an error and changes nothing.
     void Setup(float i_DamageAmount, glm::vec3 Direction,
                engine::Transform* i_IgnoreTransform) override;
+    // From a hit: back to the pool. From a flight that lands untouched: after the next physics
+    // step, which may still find the block at the landing spot.
     void OnKill() override;
+    bool landing() const { return landing_; }
 
 protected:
     void OnEnable() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     void Record(float damage, engine::Transform* ignore);
+    void ReturnToPool();
+
+    // The flight ended with no contact: the next physics step sees the axe where it landed,
+    // since the flight's last stretch can pass in a frame the contact tests never see.
+    bool landing_ = false;
+    int stepsSinceLanding_ = 0;
 };

@@ -44,6 +44,11 @@ protected:
     void Update() override { _PlayerAttack.staminaUpdate(); }
 
 private:
-    void Trigger(ePlayerAnimation a) { _PlayerAnim.SetTrigger(a, _PlayerSkin); }
+    // A new pose cuts the throw animation short of its release moment: the throw goes at once,
+    // else the attack would wait for a release that never comes and take no tap again.
+    void Trigger(ePlayerAnimation a) {
+        if (a != ePlayerAnimation::Throw && _PlayerAttack._IsThrowing) _PlayerAttack.attacked();
+        _PlayerAnim.SetTrigger(a, _PlayerSkin);
+    }
     void Face(ePlayerAnimation a) { _PlayerSkin.SetSkinBasedOnAnim(a); }
 };

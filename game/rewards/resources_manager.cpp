@@ -36,19 +36,23 @@ void ResourcesManager::AddResources(ResourceType resourcesType, float amount) {
     ResourcesData* data = DefinitionsOf(resourcesType);
     if (!data) return;
     data->AddResources(resourcesType, amount);
+    OnBalanceChanged.Raise(resourcesType, BalanceChange::Added, amount);
     UpdateText(resourcesType);
 }
 
 void ResourcesManager::RemoveResources(ResourceType resourceType, std::int32_t amount) {
     if (!AreResourcesAvailable(resourceType, amount)) return;
     resourcesData->RemoveResources(resourceType, static_cast<float>(amount));
+    OnBalanceChanged.Raise(resourceType, BalanceChange::Removed, -static_cast<float>(amount));
     UpdateText(resourceType);
 }
 
 void ResourcesManager::SetAmount(ResourceType resourceType, float amount) {
     ResourcesData* data = DefinitionsOf(resourceType);
     if (!data) return;
+    const float before = data->AvailableAmount(resourceType);
     data->SetAmount(resourceType, amount);
+    OnBalanceChanged.Raise(resourceType, BalanceChange::Set, amount - before);
     UpdateText(resourceType);
 }
 

@@ -23,6 +23,11 @@ public:
     static inline ResourcesData* resourcesData = nullptr;
     // Raised with the kind whose balance changed; never with the amount.
     static inline engine::Event<ResourceType> OnCurrencyChange;
+    // How a stored balance changed, for whoever keeps accounts of earning and spending.
+    enum class BalanceChange { Added, Removed, Set };
+    // Raised with the signed change of the balance, after it is stored and before
+    // OnCurrencyChange; a refused removal raises nothing.
+    static inline engine::Event<ResourceType, BalanceChange, float> OnBalanceChanged;
 
     // Editor-authored counter positions.
     std::vector<RectResourcePos> resourceRectPos;

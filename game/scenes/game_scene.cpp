@@ -19,6 +19,8 @@
 #include "engine/vcam/camera_noise.h"
 #include "engine/vcam/impulse_source.h"
 #include "engine/vcam/virtual_camera.h"
+#include "game/autoplay/autoplay_settings.h"
+#include "game/autoplay/autoplay_setup.h"
 #include "game/blocks/block_templates.h"
 #include "game/blocks/cube_clicker.h"
 #include "game/blocks/cube_spawner.h"
@@ -225,7 +227,9 @@ void BuildGameScene() {
     poolManager->Prebake();
 
     BuildInputButton();
-    BuildWorld(layouts::BuildUi(&managers->transform()));
+    const layouts::UiLayout ui = layouts::BuildUi(&managers->transform());
+    BuildWorld(ui);
+    if (autoplay::Settings().enabled) autoplay::AddAutoPlayer(ui);
 }
 
 }  // namespace scenes

@@ -83,14 +83,54 @@ TEST(CliOptionsTest, BadWindowFlagsExitTwoWithOneLine) {
     }
 }
 
+TEST(CliOptionsTest, AutoplayFlags) {
+    Options o;
+    auto r = Parse({"--headless", "--autoplay", "--seed", "4294967295", "--report", "out"}, o);
+    EXPECT_TRUE(r.run) << r.output;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.report, "out");
+
+    Options plain;
+    EXPECT_TRUE(Parse({"--seed", "0"}, plain).run);
+    EXPECT_EQ(plain.seed, 0u) << "a seed works without the bot too";
+    EXPECT_FALSE(plain.autoplay);
+    Options none;
+    EXPECT_TRUE(Parse({}, none).run);
+    EXPECT_FALSE(none.seed) << "unfixed unless asked";
+}
+
+TEST(CliOptionsTest, BadAutoplayFlagsExitTwoWithOneLine) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"--report", "out"}, "add --autoplay"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
+        {{"--seed", "soon"}, "--seed"},
+        {{"--autoplay", "--demo-throw"}, "drop --demo-throw"},
+        {{"--autoplay", "--demo-block", "8"}, "drop --demo-throw and --demo-block"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        auto r = Parse(c.args, o);
+        EXPECT_FALSE(r.run) << c.args[1];
+        EXPECT_EQ(r.exitCode, 2) << c.args[1];
+        EXPECT_EQ(r.output.find('\n'), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
 TEST(CliOptionsTest, HelpListsFlagsAndExitsZero) {
     Options o;
     auto r = Parse({"--help"}, o);
     EXPECT_FALSE(r.run);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data", "--size",
-          "--fullscreen", "--screenshot", "--script", "--bench-render", "--demo-block"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data",
+                             "--size", "--fullscreen", "--screenshot", "--script", "--bench-render",
+                             "--demo-block", "--autoplay", "--seed", "--report"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 

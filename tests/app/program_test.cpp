@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
@@ -37,6 +42,116 @@ protected:
     }
     engine::testing::ScratchDir dir;
 };
+
+// The rows of a timeline, each as column name -> text.
+using Row = std::map<std::string, std::string>;
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) out.push_back(field);
+    return out;
+}
+
+std::vector<Row> ReadTimeline(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> header = Fields(line);
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> fields = Fields(line);
+        Row row;
+        for (size_t i = 0; i < header.size() && i < fields.size(); ++i) row[header[i]] = fields[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double Number(const Row& row, const std::string& column) {
+    auto it = row.find(column);
+    return it == row.end() ? NAN : std::stod(it->second);
+}
+
+class AutoplayProgramTest : public ProgramTest {
+protected:
+    app::Options Autoplay(double seconds, const char* report, unsigned seed = 7) {
+        app::Options o = Headless();
+        o.frames.reset();
+        o.seconds = seconds;
+        o.autoplay = true;
+        o.seed = seed;
+        o.report = (dir.Path() / report).string();
+        return o;
+    }
+    // Runs and returns what the run printed.
+    std::string RunPrinting(const app::Options& o) {
+        ::testing::internal::CaptureStdout();
+        const int status = app::Run(o);
+        std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, 0) << printed;
+        return printed;
+    }
+};
+
+TEST_F(AutoplayProgramTest, TenMinutesOfPlayProgressAndAccountForEveryCoinThenCarryOn) {
+    const std::string printed = RunPrinting(Autoplay(600, "first"));
+    const fs::path first = dir.Path() / "first";
+    ASSERT_TRUE(fs::exists(first / "progress.svg"));
+    const std::vector<Row> run = ReadTimeline(first / "timeline.csv");
+    ASSERT_GE(run.size(), 600u) << "about one row a second";
+    const Row& start = run.front();
+    const Row& end = run.back();
+    EXPECT_NEAR(Number(end, "time_s"), 600, 1);
+    EXPECT_GT(Number(end, "blocks_destroyed"), 10);
+    EXPECT_GT(Number(end, "upgrades_bought"), 0);
+    EXPECT_GT(Number(end, "chests_opened"), 0);
+    EXPECT_NE(printed.find("first block destroyed at "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("first upgrade bought at "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("first chest opened at "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("report written to "), std::string::npos) << printed;
+
+    // What the balances gained is what rewards credited less what purchases spent, kept from
+    // the game's own reports of each change, row by row.
+    EXPECT_GT(Number(end, "credited_bill"), 0);
+    EXPECT_GT(Number(end, "spent_bill"), 0);
+    for (const char* kind : {"bill", "gems", "xp", "power"}) {
+        const std::string k = kind;
+        for (const Row* row : {&run[run.size() / 2], &end}) {
+            const double gained = Number(*row, k) - Number(start, k);
+            const double accounted = Number(*row, "credited_" + k) - Number(*row, "spent_" + k) +
+                                     Number(*row, "overwritten_" + k);
+            EXPECT_NEAR(gained, accounted, 0.01) << k << " at " << Number(*row, "time_s");
+        }
+    }
+
+    // The next run starts where this one stopped. (Not the XP bar: the player profile credits
+    // the target block's XP to it on every start.)
+    RunPrinting(Autoplay(3, "second", 8));
+    const std::vector<Row> next = ReadTimeline(dir.Path() / "second" / "timeline.csv");
+    ASSERT_FALSE(next.empty());
+    for (const char* column :
+         {"bill", "gems", "xp", "power", "player_level", "level_PichaxePower",
+          "level_SuperPichaxePower", "level_SuperPichaxeProbability", "level_Stamina",
+          "level_StaminaRecovery", "weapon", "weapon_level", "weapon_copies", "all_copies", "block",
+          "unlocked_blocks", "chest_fill", "max_stamina"})
+        EXPECT_EQ(next.front().at(column), end.at(column)) << column;
+    EXPECT_EQ(Number(next.front(), "blocks_destroyed"), 0) << "counts are per run";
+}
+
+TEST_F(AutoplayProgramTest, AFixedRandomStartRepeatsTheRunExactly) {
+    app::Options a = Autoplay(60, "a");
+    RunPrinting(a);
+    fs::remove_all(dir.Path() / "data");
+    RunPrinting(Autoplay(60, "b"));
+    std::ifstream first(dir.Path() / "a" / "timeline.csv"),
+        second(dir.Path() / "b" / "timeline.csv");
+    std::stringstream x, y;
+    x << first.rdbuf();
+    y << second.rdbuf();
+    EXPECT_GT(x.str().size(), 1000u);
+    EXPECT_EQ(x.str(), y.str());
+}
 
 TEST_F(ProgramTest, HeadlessRunGoesThroughStartUp) {
     engine::LogCapture log;

@@ -166,7 +166,7 @@ UiLayout BuildUi(engine::Transform* managers) {
               "", 42, palette::kWhite, TextAnchor::MiddleLeft);
     engine::ui::Text* timerText =
         Label(Box("Time", &timer->transform(), kTopRight, kTopRight, {-30.f, -12.f}, {260.f, 60.f}),
-              "30.0 sec", 42, palette::kGold, TextAnchor::MiddleRight);
+              "45.0 sec", 42, palette::kGold, TextAnchor::MiddleRight);
     engine::ui::Slider* timerBar =
         Bar(Box("Clock", &timer->transform(), kCentre, kCentre, {0.f, -10.f}, {700.f, 40.f}),
             palette::kOrange, 20.f);
@@ -182,6 +182,9 @@ UiLayout BuildUi(engine::Transform* managers) {
             c._TimerCubeNameText = timerName;
             c.HealthBarCubeNameText = blockName;
             c._TimerText = timerText;
+            // Each block needs its build and its fall besides the throws: in half a minute ten
+            // are out of reach, in three quarters a player wins after a few upgrades.
+            c.maxTimer = 45.f;
         });
 
     // The power meter at the right edge, stamina above the menu buttons.
@@ -218,6 +221,8 @@ UiLayout BuildUi(engine::Transform* managers) {
     Panel(chestAlert, palette::kRed, 28.f)->SetRaycastTarget(false);
     Label(Fill("Mark", &chestAlert->transform()), "!", 40);
     auto* chestButton = chest->AddComponent<engine::ui::Button>();
+    // Shut until the fill first shows a full chest; a tap in the first moments opened an empty one.
+    chestButton->SetInteractable(false);
     out.chestButton = chest->AddComponentWith<RewardChestUI>([&](RewardChestUI& c) {
         c._FillAmount = fill;
         c._PercentageText = percentText;
@@ -236,18 +241,21 @@ UiLayout BuildUi(engine::Transform* managers) {
     upgrades->m_ButtonType = HudButton::ButtonType::showScreen;
     upgrades->m_ScreenToShow = eScreen::PowerUpgradeScreen;
     upgrades->_notificationAlert = dot;
+    out.upgradesButton = upgrades;
     auto* blocks = MenuButton<HUDStagesButton>(
         &row->transform(), -125.f, "Blocks", "textures/blocks/dirt_icon.png", palette::kBlue, &dot);
     blocks->m_ButtonType = HudButton::ButtonType::showScreen;
     blocks->m_ScreenToShow = eScreen::ItemSelectionScreen;
     blocks->_notificationAlert = dot;
     dot->SetActive(false);
+    out.blocksButton = blocks;
     auto* weapons = MenuButton<HUDWeaponButton>(
         &row->transform(), 125.f, "Weapons", "textures/weapons/basic.png", palette::kOrange, &dot);
     weapons->m_ButtonType = HudButton::ButtonType::showScreen;
     weapons->m_ScreenToShow = eScreen::WeaponSelectionScreen;
     weapons->_notificationAlert = dot;
     dot->SetActive(false);
+    out.weaponsButton = weapons;
 
     engine::GameObject* challengeGo =
         Box("Challenge", &row->transform(), kBottom, kBottom, {375.f, 0.f}, {220.f, 220.f});
@@ -264,13 +272,14 @@ UiLayout BuildUi(engine::Transform* managers) {
     Label(Box("Stop", &running->transform(), kBottom, kBottom, {0.f, 12.f}, {210.f, 60.f}), "Stop",
           40, palette::kWhite);
     running->SetActive(false);
-    challengeGo->AddComponentWith<ChallengeUIButton>([&](ChallengeUIButton& b) {
-        b._button = challengeButton;
-        b._OnChallengeActive = running;
-        b.OnChallegeDeactive = idle;
-        b._Icon = challengeIcon;
-        b._ChallengeText = target;
-    });
+    out.challengeButton =
+        challengeGo->AddComponentWith<ChallengeUIButton>([&](ChallengeUIButton& b) {
+            b._button = challengeButton;
+            b._OnChallengeActive = running;
+            b.OnChallegeDeactive = idle;
+            b._Icon = challengeIcon;
+            b._ChallengeText = target;
+        });
 
     // Sound and vibration switches under the balances.
     // A bare rectangle takes no taps; only the switches in it do.

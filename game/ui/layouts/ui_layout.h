@@ -8,6 +8,9 @@
 
 class BlockHealthBar;
 class ChallengeScreen;
+class ChallengeUIButton;
+class HUDStagesButton;
+class HUDWeaponButton;
 class HudManager;
 class ItemSelectionScreen;
 class PowerUpgradeScreen;
@@ -16,6 +19,7 @@ class RewardWeaponChestScreen;
 class ScreenManager;
 class TimerChallenge;
 class UIManager;
+class UpgradeHUDButton;
 class WeaponSelectionScreen;
 
 namespace layouts {
@@ -29,6 +33,11 @@ struct UiLayout {
     TimerChallenge* challenge = nullptr;
     RewardChestUI* chestButton = nullptr;
     BlockHealthBar* healthBar = nullptr;
+    // The menu buttons along the bottom.
+    UpgradeHUDButton* upgradesButton = nullptr;
+    HUDStagesButton* blocksButton = nullptr;
+    HUDWeaponButton* weaponsButton = nullptr;
+    ChallengeUIButton* challengeButton = nullptr;
     // For the attack's stamina display and the spawner's power meter.
     engine::ui::Slider* staminaBar = nullptr;
     engine::ui::Text* staminaText = nullptr;

@@ -1,5 +1,6 @@
 #include "game/blocks/destructible_cube.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/game/blocks/block_fixture.h"
@@ -85,6 +86,25 @@ TEST_F(DestructibleCubeTest, MiddleLayerCutSplitsOffTheUpperGroup) {
     // The new part can be hit and split in its turn.
     part->DestroyVoxelsAt(part->voxels->At(2, 3, 2)->transform().position(), 0.01f);
     EXPECT_EQ(part->getRemianingVoxels(), 49);
+}
+
+TEST_F(DestructibleCubeTest, APartLeftWithoutCollidersGetsThemBack) {
+    DestructibleCube* cube = MakeCube(2);
+    cube->enableGroupSeparation = false;
+    auto collider = [&](int x, int y, int z) {
+        return cube->voxels->VoxelAt(cube->voxels->occupancy().Index(x, y, z))->collider;
+    };
+    // Built: every second voxel (even z here) has its collider; the others have none.
+    ASSERT_TRUE(collider(0, 0, 0)->enabled());
+    ASSERT_FALSE(collider(0, 0, 1)->enabled());
+    cube->DestroyVoxelsAt(cube->voxels->At(0, 0, 0)->transform().position(), 0.01f);
+    cube->DestroyVoxelsAt(cube->voxels->At(0, 1, 0)->transform().position(), 0.01f);
+    cube->DestroyVoxelsAt(cube->voxels->At(1, 0, 0)->transform().position(), 0.01f);
+    EXPECT_FALSE(collider(0, 0, 1)->enabled()) << "one voxel with a collider still stands";
+    cube->DestroyVoxelsAt(cube->voxels->At(1, 1, 0)->transform().position(), 0.01f);
+    // Only the z = 1 layer is left, none of it hittable until now.
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) EXPECT_TRUE(collider(x, y, 1)->enabled()) << x << y;
 }
 
 TEST_F(DestructibleCubeTest, SmallGroupsStayWhenBelowMinGroupSize) {

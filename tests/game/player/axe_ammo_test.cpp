@@ -61,6 +61,20 @@ TEST_F(AxeAmmoTest, AHitDamagesOnceAndTheFlightNeverCompletesAfterIt) {
     EXPECT_EQ(block->hits, 1);
 }
 
+TEST_F(AxeAmmoTest, AnAxeThatFirstTouchesTheBlockWhereItLandsStillHits) {
+    // Coming in from the side, the axe overlaps the block's face voxel only at the landing spot.
+    AxeAmmo* axe = Launch({3, 1, 0}, {0.62f, 1, 0});
+    Frames(30);
+    EXPECT_EQ(block->hits, 0) << "landed this frame";
+    EXPECT_TRUE(axe->landing());
+    Frame();
+    EXPECT_EQ(block->hits, 1);
+    EXPECT_EQ(InUse(ePoolItem::Axe), 0u);
+    Frames(5);
+    EXPECT_EQ(block->hits, 1);
+    EXPECT_EQ(InUse(ePoolItem::AxeExplode_FX), 1u) << "one ending only";
+}
+
 TEST_F(AxeAmmoTest, ContactWithSomethingThatTakesNoDamageIsIgnored) {
     engine::GameObject* wall = AddTarget({3.5f, 0.5f, 3.5f});
     wall->transform().SetLocalScale(glm::vec3(2));

@@ -82,6 +82,27 @@ TEST_F(PlayerTest, GlobalPowerStartsAtTheStoredPower) {
     EXPECT_EQ(player->GlobalPower(), 7);
 }
 
+class PlayerPoseTest : public OneTapFixture {};
+
+TEST_F(PlayerPoseTest, AThrowCutShortByPowerModeIsReleasedAtOnceAndTheNextTapIsTaken) {
+    PlayerAttack& attack = player()._PlayerAttack;
+    const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
+    engine::Input::PushPointerMove({screen.x, screen.y});
+    Frame();
+    button->Click();
+    ASSERT_TRUE(attack._IsThrowing);
+    player().PlayPowerMode();  // the power-mode pose replaces the throw before its release
+    EXPECT_FALSE(attack._IsThrowing);
+    EXPECT_EQ(InUse(ePoolItem::Axe), 1u) << "the axe left the hand";
+    Frames(60);
+    button->Click();
+    EXPECT_TRUE(attack._IsThrowing);
+    player().StopPowerMode();  // and so does the idle pose at its end
+    EXPECT_FALSE(attack._IsThrowing);
+    Frames(120);
+    EXPECT_EQ(block->hits, 2);
+}
+
 class GlobalPowerTest : public OneTapFixture {
 protected:
     GlobalPowerTest() {

@@ -57,6 +57,35 @@ TEST_F(ResourcesManagerTest, AnnouncesEveryChangeAfterStoringIt) {
     EXPECT_EQ(changes, expected);
 }
 
+TEST_F(ResourcesManagerTest, ReportsEachStoredChangeWithItsSignedAmount) {
+    struct Entry {
+        ResourceType type;
+        ResourcesManager::BalanceChange how;
+        float amount;
+        float balance;
+    };
+    std::vector<Entry> entries;
+    engine::Subscriptions subs;
+    subs.Add(ResourcesManager::OnBalanceChanged,
+             [&](ResourceType t, ResourcesManager::BalanceChange how, float amount) {
+                 entries.push_back({t, how, amount, ResourcesManager::AvailableAmount(t)});
+             });
+    ResourcesManager::AddResources(ResourceType::Bill, 12.5f);
+    ResourcesManager::RemoveResources(ResourceType::Bill, 20);  // refused: not reported
+    ResourcesManager::RemoveResources(ResourceType::Bill, 10);
+    ResourcesManager::SetAmount(ResourceType::Bill, 7.f);
+    using How = ResourcesManager::BalanceChange;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].how, How::Added);
+    EXPECT_EQ(entries[0].amount, 12.5f);
+    EXPECT_EQ(entries[0].balance, 12.5f) << "reported after the balance is stored";
+    EXPECT_EQ(entries[1].how, How::Removed);
+    EXPECT_EQ(entries[1].amount, -10.f);
+    EXPECT_EQ(entries[2].how, How::Set);
+    EXPECT_EQ(entries[2].amount, 4.5f) << "the change from 2.5 to 7";
+    for (const Entry& e : entries) EXPECT_EQ(e.type, ResourceType::Bill);
+}
+
 TEST_F(ResourcesManagerTest, ARefusedRemovalChangesAndAnnouncesNothing) {
     ResourcesManager::SetAmount(ResourceType::Gems, 9);
     changes.clear();

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_system.h"
 #include "game/blocks/block_health_bar.h"
 #include "game/challenges/challenge_screen.h"
+#include "game/challenges/challenge_ui_button.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/persistence/storage_manager.h"
 #include "game/rewards/reward_chest_ui.h"
@@ -108,6 +109,25 @@ TEST_F(UiLayoutTest, TheChallengeRunsFromItsButtonAndScreen) {
     Frames(30);
     EXPECT_FALSE(Active(ui.challengeScreen));
     EXPECT_TRUE(ui.challenge->IsInChallengeMode());
+    EXPECT_NEAR(ui.challenge->currentTimer, 45.f - 0.5f, 0.05f) << "the authored clock";
+}
+
+TEST_F(UiLayoutTest, AnEmptyChestIsShutBeforeItsFillFirstShows) {
+    // One frame in, the fill's first animation has not ended; a tap now must find nothing.
+    EXPECT_FALSE(ui.chestButton->_Button->IsInteractable());
+    Frames(10);
+    EXPECT_FALSE(ui.chestButton->_Button->IsInteractable());
+}
+
+TEST_F(UiLayoutTest, TheMenuButtonsAreHandedOut) {
+    ASSERT_NE(ui.upgradesButton, nullptr);
+    ASSERT_NE(ui.blocksButton, nullptr);
+    ASSERT_NE(ui.weaponsButton, nullptr);
+    ASSERT_NE(ui.challengeButton, nullptr);
+    EXPECT_EQ(ui.upgradesButton->m_ScreenToShow, eScreen::PowerUpgradeScreen);
+    EXPECT_EQ(ui.blocksButton->m_ScreenToShow, eScreen::ItemSelectionScreen);
+    EXPECT_EQ(ui.weaponsButton->m_ScreenToShow, eScreen::WeaponSelectionScreen);
+    EXPECT_NE(ui.challengeButton->_button.get(), nullptr);
 }
 
 TEST_F(UiLayoutTest, AFullChestOpensTheChestScreenThatClosesItself) {
