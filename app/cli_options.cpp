@@ -80,6 +80,10 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         cli.add_option("--report", out.report,
                        "With --autoplay: write DIR/timeline.csv and DIR/progress.svg at the end")
             ->type_name("DIR");
+    auto* spendOpt =
+        cli.add_option("--spend-log", out.spendLog,
+                       "With --autoplay: append each purchase to FILE before making it")
+            ->type_name("FILE");
 
     ParseResult r;
     try {
@@ -104,6 +108,11 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         r.output =
             "cleave: --bench-render, --screenshot and --script need the window; drop "
             "--headless";
+        return r;
+    }
+    if (spendOpt->count() && !out.autoplay) {
+        r.exitCode = 2;
+        r.output = "cleave: --spend-log journals an autoplay run; add --autoplay";
         return r;
     }
     if (reportOpt->count() && !out.autoplay) {

@@ -27,6 +27,7 @@ struct Options {
     bool autoplay = false;              // a bot plays
     std::optional<std::uint32_t> seed;  // fixes the random numbers; unset: fresh each run
     std::string report;                 // with autoplay: the folder for the run's report
+    std::string spendLog;               // with autoplay: journal each purchase here first
 };
 
 struct ParseResult {

@@ -52,7 +52,9 @@ struct StoreSession {
 
 // The bot's setting lasts as long as the run.
 struct AutoplaySession {
-    explicit AutoplaySession(const Options& o) { autoplay::Settings() = {o.autoplay, o.report}; }
+    explicit AutoplaySession(const Options& o) {
+        autoplay::Settings() = {o.autoplay, o.report, o.spendLog};
+    }
     ~AutoplaySession() { autoplay::Settings() = {}; }
 };
 

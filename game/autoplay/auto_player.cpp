@@ -14,6 +14,8 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/autoplay/autoplay_settings.h"
+#include "game/autoplay/spend_journal.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/blocks/destructible_cube.h"
 #include "game/challenges/challenge_screen.h"
@@ -263,6 +265,8 @@ void AutoPlayer::Carry(const BotAction& action, const BotView& view) {
             nextActAt_ = now + menuGap;
             return;
         case Act::Buy:
+            JournalPurchase(action.row);
+            [[fallthrough]];
         case Act::Combine:
         case Act::SelectWeapon:
         case Act::SelectBlock:
@@ -401,6 +405,16 @@ ScreenBase* AutoPlayer::ScreenOf(eScreen key) const {
             break;
     }
     return nullptr;
+}
+
+void AutoPlayer::JournalPurchase(int row) const {
+    const std::string& journal = Settings().spendLog;
+    const PowerData* power = DataManager::GetPowerData();
+    if (journal.empty() || !power || row < 0 ||
+        row >= static_cast<int>(power->upgradeData.properties.size()))
+        return;
+    const UpgradeProperty& p = power->upgradeData.properties[row].property;
+    JournalSpend(journal, p.resourceTypeNeeded, p.upgradeCost());
 }
 
 engine::ui::Button* AutoPlayer::RowButton(Act act, int row) const {

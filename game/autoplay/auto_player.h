@@ -67,6 +67,8 @@ private:
     void Close(eScreen screen);
     ScreenBase* ScreenOf(eScreen key) const;
     engine::ui::Button* RowButton(Act act, int row) const;
+    // Writes the purchase of upgrade `row` to the spend journal before the tap that buys it.
+    void JournalPurchase(int row) const;
     void Rest(Opening opening);
     void OnChallengeState(bool running);
     // Changes whenever the player's strength may have changed.

@@ -8,6 +8,7 @@ namespace autoplay {
 struct AutoplaySettings {
     bool enabled = false;
     std::string reportDir;  // empty: no report files
+    std::string spendLog;   // empty: no journal of purchases
 };
 
 AutoplaySettings& Settings();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/platform/process_memory.h"
 #include "engine/prefs/prefs.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/challenges/timer_challenge.h"
@@ -15,6 +16,7 @@
 #include "game/progression/power_data.h"
 #include "game/progression/power_upgrade_events.h"
 #include "game/progression/weapon_data.h"
+#include "game/services/pool_manager.h"
 
 namespace autoplay {
 namespace {
@@ -156,6 +158,11 @@ ProgressSample ProgressRecorder::Take() const {
     s.credited = credited_;
     s.spent = spent_;
     s.overwritten = overwritten_;
+    if (auto resident = engine::ResidentBytes())
+        s.residentKb = static_cast<double>(*resident) / 1024.0;
+    if (!PoolManager::IsInstanceNull())
+        for (const auto& [kind, pool] : PoolManager::Instance()->AllPools)
+            s.pooledObjects += static_cast<int>(pool.size());
     if (!StorageManager::IsInstanceNull()) {
         const StorageManager& store = *StorageManager::Instance();
         s.playerLevel = store.PlayerLvl();

@@ -39,6 +39,9 @@ struct ProgressSample {
     double powerMeter = 0;
     bool challengeRunning = false;
 
+    double residentKb = 0;  // the program's resident memory
+    int pooledObjects = 0;  // every object the pools hold, in use or free
+
     // Counted since the run began.
     int blocksDestroyed = 0;
     int upgradesBought = 0;

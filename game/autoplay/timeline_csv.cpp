@@ -38,6 +38,7 @@ void Header(std::string& out, const ReportNames& names) {
     out += ",blocks_destroyed,upgrades_bought,chests_opened,challenges_won";
     for (const char* kind : {"credited", "spent", "overwritten"})
         for (const char* r : kResourceColumns) out += fmt::format(",{}_{}", kind, r);
+    out += ",resident_kb,pooled_objects";
     out += '\n';
 }
 
@@ -67,6 +68,8 @@ void Row(std::string& out, const ProgressSample& s, const ReportNames& names) {
     for (double v : s.credited) num(v);
     for (double v : s.spent) num(v);
     for (double v : s.overwritten) num(v);
+    num(std::round(s.residentKb));
+    num(s.pooledObjects);
     out += '\n';
 }
 

@@ -107,6 +107,7 @@ TEST(CliOptionsTest, BadAutoplayFlagsExitTwoWithOneLine) {
     };
     const std::vector<Case> cases = {
         {{"--report", "out"}, "add --autoplay"},
+        {{"--spend-log", "spent.txt"}, "add --autoplay"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--seed", "soon"}, "--seed"},
@@ -128,9 +129,10 @@ TEST(CliOptionsTest, HelpListsFlagsAndExitsZero) {
     auto r = Parse({"--help"}, o);
     EXPECT_FALSE(r.run);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data",
-                             "--size", "--fullscreen", "--screenshot", "--script", "--bench-render",
-                             "--demo-block", "--autoplay", "--seed", "--report"})
+    for (const char* flag :
+         {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data", "--size",
+          "--fullscreen", "--screenshot", "--script", "--bench-render", "--demo-block",
+          "--autoplay", "--seed", "--report", "--spend-log", "--stats", "--tap-remover"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 

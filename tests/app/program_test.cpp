@@ -144,13 +144,15 @@ TEST_F(AutoplayProgramTest, AFixedRandomStartRepeatsTheRunExactly) {
     RunPrinting(a);
     fs::remove_all(dir.Path() / "data");
     RunPrinting(Autoplay(60, "b"));
-    std::ifstream first(dir.Path() / "a" / "timeline.csv"),
-        second(dir.Path() / "b" / "timeline.csv");
-    std::stringstream x, y;
-    x << first.rdbuf();
-    y << second.rdbuf();
-    EXPECT_GT(x.str().size(), 1000u);
-    EXPECT_EQ(x.str(), y.str());
+    // Everything but the memory the process happens to hold.
+    auto played = [this](const char* report) {
+        std::vector<Row> rows = ReadTimeline(dir.Path() / report / "timeline.csv");
+        for (Row& row : rows) EXPECT_EQ(row.erase("resident_kb"), 1u);
+        return rows;
+    };
+    const std::vector<Row> first = played("a");
+    EXPECT_GE(first.size(), 60u);
+    EXPECT_EQ(first, played("b"));
 }
 
 TEST_F(ProgramTest, HeadlessRunGoesThroughStartUp) {
