@@ -162,7 +162,7 @@ int RunWindow(const Options& options) {
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     BenchFigures bench;
-    FrameTimeStats frameTimes;
+    FrameTimeStats frameTimes, updateTimes, submitTimes;
     long frame = 0;
     bool paused = false;
     glm::ivec2 size = firstSize;
@@ -214,7 +214,12 @@ int RunWindow(const Options& options) {
         last = now;
         const Clock::time_point updated = Clock::now();
         const engine::FrameStats stats = renderer.Render(eng, size.x, size.y);
-        if (options.stats) frameTimes.Add(Seconds(Clock::now() - now));
+        if (options.stats) {
+            const Clock::time_point submitted = Clock::now();
+            frameTimes.Add(Seconds(submitted - now));
+            updateTimes.Add(Seconds(updated - now));
+            submitTimes.Add(Seconds(submitted - updated));
+        }
         // Read before the swap: what the back buffer holds after it is undefined.
         for (const std::string& shot : shots) WriteScreenshot(renderer, size, shot);
         const Clock::time_point drawn = Clock::now();
@@ -251,6 +256,8 @@ int RunWindow(const Options& options) {
     if (options.benchRender) PrintBench(bench, options, size, window);
     if (options.stats) {
         std::printf("%s\n", frameTimes.Report("update + render submission").c_str());
+        std::printf("%s\n", updateTimes.Report("update").c_str());
+        std::printf("%s\n", submitTimes.Report("render submission").c_str());
         std::fflush(stdout);
     }
     return 0;
