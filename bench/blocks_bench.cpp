@@ -111,6 +111,8 @@ struct BlockWorld {
         cube->SetGlobalData(&definition);
         cube->InitializeCube();
         while (!Built(*cube)) eng.Frame(1.f / 60.f);
+        // As in the game, a frame passes before the first hit: the voxels' components start.
+        eng.Frame(1.f / 60.f);
         return cube;
     }
     // The first hits make the search's scratch space and the physics world; not measured.

@@ -189,6 +189,25 @@ void Transform::SetAsLastSibling() {
     list.Append(this);
 }
 
+void Transform::SetAsLastSiblings(std::span<Transform* const> transforms) {
+    Scene& scene = Scene::Current();
+    // The moves jump about in memory: each transform is fetched ahead, then its neighbours.
+    constexpr size_t kSelf = 16, kNeighbours = 8;
+    const size_t n = transforms.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kSelf < n) __builtin_prefetch(&transforms[i + kSelf]->prev_, 1);
+        if (i + kNeighbours < n) {
+            const Transform* t = transforms[i + kNeighbours];
+            if (t->prev_) __builtin_prefetch(&t->prev_->next_, 1);
+            if (t->next_) __builtin_prefetch(&t->next_->prev_, 1);
+        }
+        Transform* t = transforms[i];
+        ChildList list = SiblingsOf(t->parent_, scene);
+        list.Remove(t);
+        list.Append(t);
+    }
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
@@ -207,7 +226,49 @@ bool Transform::IsTranslationChain(const Transform* t, glm::vec3& offset) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
-    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    glm::vec3 offset;
+    const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
+    Reparent(parent, worldPositionStays, Scene::Current(), translationOnly ? &offset : nullptr);
+}
+
+void Transform::SetParentAll(std::span<Transform* const> children, Transform* parent,
+                             bool worldPositionStays) {
+    if (children.empty()) return;
+    glm::vec3 offset;
+    const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
+    Scene& scene = Scene::Current();
+    // Moving many objects scattered in memory waits on memory, not on work: each is fetched
+    // in stages before its turn (its object, then its siblings and component list, then its
+    // components), every stage reading only what the one before brought in.
+    constexpr size_t kObject = 24, kLinks = 16, kComponents = 8;
+    const size_t n = children.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kObject < n) {
+            const char* object =
+                reinterpret_cast<const char*>(&children[i + kObject]->gameObject());
+            for (size_t line = 0; line < sizeof(GameObject); line += 64)
+                __builtin_prefetch(object + line, 1);
+        }
+        if (i + kLinks < n) {
+            const Transform* t = children[i + kLinks];
+            if (t->prev_) __builtin_prefetch(t->prev_, 1);
+            if (t->next_) __builtin_prefetch(t->next_, 1);
+            __builtin_prefetch(t->gameObject().components_.data());
+        }
+        if (i + kComponents < n)
+            for (const auto& c : children[i + kComponents]->gameObject().components_)
+                __builtin_prefetch(c.get());
+        children[i]->Reparent(parent, worldPositionStays, scene,
+                              translationOnly ? &offset : nullptr);
+    }
+}
+
+void Transform::Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
+                         const glm::vec3* translationOffset) {
+    if (parent == parent_) return;
+    // A transform without children can only be an ancestor of itself.
+    if (parent && (parent == this || (childCount_ > 0 && parent->IsChildOf(*this))))
+        return;  // would make a cycle
     glm::vec3 worldPos{}, worldScale{};
     glm::quat worldRot{};
     if (worldPositionStays) {
@@ -215,15 +276,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
-    Scene& scene = Scene::Current();
     SiblingsOf(parent_, scene).Remove(this);
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
     if (worldPositionStays) {
-        glm::vec3 offset;
-        if (IsTranslationChain(parent_, offset)) {
+        if (translationOffset) {
             // Parents that only move (pool holders, split-off parts): no rotation or scale to undo.
-            localPosition_ = worldPos - offset;
+            localPosition_ = worldPos - *translationOffset;
             localRotation_ = worldRot;
             localScale_ = worldScale;
         } else {

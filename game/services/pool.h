@@ -3,6 +3,7 @@
 // with its free flag. Taking gives the first free object in creation order
 // (kept in a heap of free positions, so it is not a walk); a dry pool grows
 // by one object per request.
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <vector>
@@ -45,5 +46,9 @@ public:
 
 private:
     void Record(engine::GameObject* object, bool free);
+    size_t IndexOf(engine::GameObject* object) const;
     std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> free_;
+    // Each object's place in ObjectsInPool by its handle's slot (place + 1, 0 for none):
+    // a hit returns thousands of voxels, and a hash lookup each costs cache misses.
+    std::vector<uint32_t> placeByHandle_;
 };
