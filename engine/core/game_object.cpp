@@ -113,10 +113,25 @@ void GameObject::DeactivateComponents() {
 }
 
 void GameObject::NotifyParentChanged() {
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (!components_[i]->destroyed_) components_[i]->OnTransformParentChanged();
+    const size_t count = components_.size();
+    const uint32_t everyone = count >= 32 ? ~uint32_t{0} : (uint32_t{1} << count) - 1;
+    // Objects whose components all ignore parent changes are not looked into.
+    if (count > 32 || (deafToParentChanges_ & everyone) != everyone) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (i < 32 && (deafToParentChanges_ >> i) & 1u) continue;
+            if (components_[i]->destroyed_) continue;
+            const int32_t outer = noticeIndex_;  // a handler may re-parent this object again
+            noticeIndex_ = static_cast<int32_t>(i);
+            components_[i]->OnTransformParentChanged();
+            noticeIndex_ = outer;
+        }
+    }
     for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
         c->gameObject().NotifyParentChanged();
+}
+
+void GameObject::NoteDeafToParentChanges() {
+    if (noticeIndex_ >= 0 && noticeIndex_ < 32) deafToParentChanges_ |= uint32_t{1} << noticeIndex_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c,

@@ -107,10 +107,14 @@ private:
     void ActivateComponents();
     void DeactivateComponents();
     void NotifyParentChanged();
+    void NoteDeafToParentChanges();
 
     std::string name_;
     Transform transform_;  // Transform finds its owner from this member's offset
     std::vector<std::unique_ptr<Component>> components_;
+    // Bit i: component i has no parent-change handler (learnt on its first notice).
+    uint32_t deafToParentChanges_ = 0;
+    int32_t noticeIndex_ = -1;  // the component being told of a parent change
     uint16_t tag_ = 0;
     uint8_t layer_ = 0;
     bool activeSelf_ = true;
