@@ -182,7 +182,7 @@ bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const i
     };
     // Past this many cells a labelling of the whole part is cheaper than searching on: a
     // search step costs about as much as labelling thirty cells.
-    const size_t budget = std::max<size_t>(64, static_cast<size_t>(occ.count()) / 32);
+    const size_t budget = std::max<size_t>(512, static_cast<size_t>(occ.count()) / 32);
     for (size_t head = 0; head < queue_.size(); ++head) {
         if (queue_.size() > budget) return done(true);
         const int c = queue_[head];

@@ -10,7 +10,7 @@
 // MayHaveSplit answers, for a grid that held at most one such group before
 // `removed` were taken out, whether it may now hold two: a search from the
 // removed cells' neighbours that stops as soon as they are known to be joined.
-// Once it has queued more than a thirty-second of the part (and 64 cells) it
+// Once it has queued more than a thirty-second of the part (and 512 cells) it
 // answers yes: labelling the whole part then costs less than searching on.
 //
 // All scratch space is kept between calls; warm calls allocate nothing.
