@@ -4,6 +4,7 @@
 // DestroyImmediate. Children are destroyed with their parent.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // SetActive for each of `objects` in turn (null ones skipped), fetching the objects ahead
+    // of their turn: switching thousands at once waits on memory more than on work.
+    static void SetActiveAll(std::span<GameObject* const> objects, bool active);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -53,6 +53,26 @@ bool Pool::Release(engine::GameObject* object) {
     return true;
 }
 
+void Pool::Release(std::span<engine::GameObject* const> objects) {
+    // A hit returns its voxels in scan order, scattered over a large pool: each entry's place
+    // is fetched, then the entry itself, before its turn.
+    constexpr size_t kPlace = 16, kEntry = 8;
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPlace < n && objects[i + kPlace]) {
+            const size_t slot = objects[i + kPlace]->handle().index;
+            if (slot < placeByHandle_.size()) __builtin_prefetch(&placeByHandle_[slot]);
+        }
+        if (i + kEntry < n && objects[i + kEntry]) {
+            const size_t slot = objects[i + kEntry]->handle().index;
+            const size_t place = slot < placeByHandle_.size() ? placeByHandle_[slot] : 0;
+            if (place > 0 && place <= ObjectsInPool.size())
+                __builtin_prefetch(&ObjectsInPool.At(place - 1), 1);
+        }
+        if (objects[i]) Release(objects[i]);
+    }
+}
+
 size_t Pool::FreeCount() const {
     size_t n = 0;
     for (const auto& [obj, item] : ObjectsInPool) n += item.Free && item.ItemObject ? 1 : 0;

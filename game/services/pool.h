@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include "engine/core/object_template.h"
@@ -40,6 +41,8 @@ public:
     engine::GameObject* Get(const Factory& fallback);
     // Marks a known object free; false when the pool does not know it.
     bool Release(engine::GameObject* object);
+    // Release for each of `objects` (null ones skipped), their entries fetched ahead.
+    void Release(std::span<engine::GameObject* const> objects);
     bool Knows(engine::GameObject* object) const { return ObjectsInPool.ContainsKey(object); }
     size_t size() const { return ObjectsInPool.size(); }
     size_t FreeCount() const;

@@ -62,8 +62,7 @@ void PoolManager::BackToPool(engine::GameObject* object, ePoolItem kind) {
 void PoolManager::BackToPool(std::span<engine::GameObject* const> objects, ePoolItem kind) {
     Pool* pool = AllPools.Find(kind);
     if (!pool || objects.empty()) return;
-    for (engine::GameObject* object : objects)
-        if (object) object->SetActive(false);
+    engine::GameObject::SetActiveAll(objects, false);
     if (engine::Ref<engine::GameObject>* holder = PoolHolderType.Find(kind))
         if (engine::GameObject* h = holder->get()) {
             // Taken out while in use, so a callback that returns objects too finds it empty.
@@ -74,7 +73,7 @@ void PoolManager::BackToPool(std::span<engine::GameObject* const> objects, ePool
             engine::Transform::SetParentAll(transforms, &h->transform(), true);
             returning_ = std::move(transforms);
         }
-    for (engine::GameObject* object : objects) pool->Release(object);
+    pool->Release(objects);
 }
 
 void PoolManager::OnAwakeEvent() {

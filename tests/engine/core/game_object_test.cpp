@@ -175,3 +175,30 @@ TEST_F(ParentChangeTest, ListenersHearEveryMoveWhateverTheirNeighboursDo) {
 }
 
 }  // namespace
+
+namespace {
+
+using SetActiveAllTest = JournalFixture;
+
+TEST_F(SetActiveAllTest, SwitchesEachInTurnAndSkipsNulls) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<Recorder>(j, name);
+        objects.push_back(go);
+    }
+    objects.insert(objects.begin() + 1, nullptr);
+    j.Clear();
+    GameObject::SetActiveAll(objects, false);
+    EXPECT_EQ(j.lines, (Lines{"a.OnDisable", "b.OnDisable", "c.OnDisable"}));
+    for (GameObject* go : objects) {
+        if (go) {
+            EXPECT_FALSE(go->activeInHierarchy());
+        }
+    }
+    j.Clear();
+    GameObject::SetActiveAll(objects, true);
+    EXPECT_EQ(j.lines, (Lines{"a.OnEnable", "b.OnEnable", "c.OnEnable"}));
+}
+
+}  // namespace
