@@ -237,30 +237,8 @@ void Transform::SetParentAll(std::span<Transform* const> children, Transform* pa
     glm::vec3 offset;
     const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
     Scene& scene = Scene::Current();
-    // Moving many objects scattered in memory waits on memory, not on work: each is fetched
-    // in stages before its turn (its object, then its siblings and component list, then its
-    // components), every stage reading only what the one before brought in.
-    constexpr size_t kObject = 24, kLinks = 16, kComponents = 8;
-    const size_t n = children.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kObject < n) {
-            const char* object =
-                reinterpret_cast<const char*>(&children[i + kObject]->gameObject());
-            for (size_t line = 0; line < sizeof(GameObject); line += 64)
-                __builtin_prefetch(object + line, 1);
-        }
-        if (i + kLinks < n) {
-            const Transform* t = children[i + kLinks];
-            if (t->prev_) __builtin_prefetch(t->prev_, 1);
-            if (t->next_) __builtin_prefetch(t->next_, 1);
-            __builtin_prefetch(t->gameObject().components_.data());
-        }
-        if (i + kComponents < n)
-            for (const auto& c : children[i + kComponents]->gameObject().components_)
-                __builtin_prefetch(c.get());
-        children[i]->Reparent(parent, worldPositionStays, scene,
-                              translationOnly ? &offset : nullptr);
-    }
+    for (Transform* child : children)
+        child->Reparent(parent, worldPositionStays, scene, translationOnly ? &offset : nullptr);
 }
 
 void Transform::Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
