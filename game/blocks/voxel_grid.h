@@ -34,12 +34,6 @@ public:
         return page ? page[index & kPageMask].component : nullptr;
     }
 
-    // Starts fetching the cell's slot, for passes over cells scattered in memory.
-    void Prefetch(int index) const {
-        if (const Slot* page = pages_[static_cast<size_t>(index >> kPageBits)].get())
-            __builtin_prefetch(page + (index & kPageMask));
-    }
-
     void Place(int index, engine::GameObject* voxel) {
         Place(index, voxel, voxel ? voxel->GetComponent<VoxelComponent>() : nullptr);
     }
