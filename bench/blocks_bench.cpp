@@ -9,9 +9,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/blocks/block_templates.h"
 #include "game/blocks/destructible_cube.h"
 #include "game/blocks/voxel_component.h"
 #include "game/blocks/voxel_groups.h"
@@ -87,8 +89,10 @@ BENCHMARK(BM_ComponentSearchOracle)
 // ---- hits on real parts, made of pooled voxel objects
 
 // An engine with a voxel pool and one block definition; blocks are built to completion.
+// With `asInGame` the voxels are the game's own (with their box colliders) and the block has
+// the game's held rigid body, so the physics world keeps a compound of the voxels.
 struct BlockWorld {
-    BlockWorld() {
+    explicit BlockWorld(bool asInGame = false) : asInGame(asInGame) {
         engine::Log::SetEcho(false);
         eng.Service<engine::PhysicsWorld>();  // the game has one before any block
         voxel = {"Voxel", [](engine::GameObject& root) {
@@ -96,9 +100,12 @@ struct BlockWorld {
                      r->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
                      root.AddComponent<VoxelComponent>();
                  }};
+        block_templates::Register();
+        const engine::ObjectTemplate* voxelTemplate =
+            asInGame ? engine::TemplateRegistry::Get().Find(block_templates::kVoxel) : &voxel;
         pools =
             engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>([&](PoolManager& p) {
-                p.PoolItems[ePoolItem::CubeCreator] = {&voxel, 0};
+                p.PoolItems[ePoolItem::CubeCreator] = {voxelTemplate, 0};
             });
         pools->Prebake();
         definition.name = "Dirt";
@@ -106,11 +113,18 @@ struct BlockWorld {
     }
     DestructibleCube* Build(int n) {
         engine::GameObject* go = engine::GameObject::Create("Block");
+        if (asInGame)
+            go->AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& rb) {
+                rb.SetIsKinematic(true);
+                rb.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+            });
         auto* cube =
             go->AddComponentWith<DestructibleCube>([n](DestructibleCube& c) { c.resolution = n; });
         cube->SetGlobalData(&definition);
         cube->InitializeCube();
         while (!Built(*cube)) eng.Frame(1.f / 60.f);
+        // As in the game, a frame passes before the first hit: the voxels' components start.
+        eng.Frame(1.f / 60.f);
         return cube;
     }
     // The first hits make the search's scratch space and the physics world; not measured.
@@ -125,6 +139,7 @@ struct BlockWorld {
         return last && last->activeSelf();
     }
 
+    bool asInGame;
     engine::Engine eng;
     engine::ScopedPreferenceStore store;
     engine::ObjectTemplate voxel;
@@ -165,9 +180,9 @@ glm::vec3 InsidePoint(std::mt19937& rng) {
 }
 constexpr float kOnePercentRadius = 0.134f;
 
-template <bool Oracle>
+template <bool Oracle, bool AsInGame = false>
 void HitOnePercent(benchmark::State& state) {
-    BlockWorld w;
+    BlockWorld w(AsInGame);
     DestructibleCube* cube = w.Build(static_cast<int>(state.range(0)));
     std::mt19937 rng(7);
     w.WarmUp(*cube, rng);
@@ -189,6 +204,13 @@ void BM_HitRemovingOnePercent(benchmark::State& s) {
 void BM_HitRemovingOnePercentOracle(benchmark::State& s) {
     HitOnePercent<true>(s);
 }
+// The same with the game's voxels and block body: colliders leave the block's compound.
+void BM_HitRemovingOnePercentAsInGame(benchmark::State& s) {
+    HitOnePercent<false, true>(s);
+}
+void BM_HitRemovingOnePercentAsInGameOracle(benchmark::State& s) {
+    HitOnePercent<true, true>(s);
+}
 BENCHMARK(BM_HitRemovingOnePercent)
     ->Arg(5)
     ->Arg(16)
@@ -202,6 +224,62 @@ BENCHMARK(BM_HitRemovingOnePercentOracle)
     ->Arg(32)
     ->Arg(64)
     ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_HitRemovingOnePercentAsInGame)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitRemovingOnePercentAsInGameOracle)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+
+// The game's own hits on its 16³ block: an axe striking the middle of the front face with
+// the smallest damage radius (0.3) and with twice it, neither cutting anything off.
+template <bool Oracle>
+void HitOnTheFace(benchmark::State& state) {
+    BlockWorld w(true);
+    DestructibleCube* cube = w.Build(block_templates::kBlockResolution);
+    std::mt19937 rng(3);
+    w.WarmUp(*cube, rng);
+    const float radius = static_cast<float>(state.range(0)) / 100.f;
+    int removedTotal = 0, splits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh block for every hit, as each strike meets a whole face.
+        cube->ClearVoxels();
+        engine::DestroyImmediate(&cube->gameObject());
+        cube = w.Build(block_templates::kBlockResolution);
+        const size_t parts = engine::FindObjectsOfType<DestructibleCube>().size();
+        const int before = cube->voxels->count();
+        state.ResumeTiming();
+        if constexpr (Oracle)
+            OracleHit(*cube, {0.f, 0.f, -0.5f}, radius, *w.pools);
+        else
+            cube->DestroyVoxelsAt({0.f, 0.f, -0.5f}, radius);
+        state.PauseTiming();
+        removedTotal += before - cube->voxels->count();
+        splits += static_cast<int>(engine::FindObjectsOfType<DestructibleCube>().size() - parts);
+        state.ResumeTiming();
+    }
+    state.counters["removed_per_hit"] = static_cast<double>(removedTotal) / state.iterations();
+    state.counters["parts_split_off"] = splits;
+}
+void BM_HitOnTheFaceAsInGame(benchmark::State& s) {
+    HitOnTheFace<false>(s);
+}
+void BM_HitOnTheFaceAsInGameOracle(benchmark::State& s) {
+    HitOnTheFace<true>(s);
+}
+// Arg: the damage radius in hundredths.
+BENCHMARK(BM_HitOnTheFaceAsInGame)->Arg(30)->Arg(60)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitOnTheFaceAsInGameOracle)
+    ->Arg(30)
+    ->Arg(60)
+    ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 
 template <bool Oracle>

@@ -35,6 +35,10 @@ void Component::StopRoutine(RoutineHandle handle) {
     Engine::Current().routines().Stop(handle);
 }
 
+void Component::OnTransformParentChanged() {
+    if (gameObject_) gameObject_->NoteDeafToParentChanges();
+}
+
 void Component::StopAllRoutines() {
     if (routineCount_ > 0 && Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);
 }

@@ -47,8 +47,6 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // After this object or an ancestor got a new parent.
-    virtual void OnTransformParentChanged() {}
     // Physics contacts, reported to the components of both objects.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -66,6 +64,11 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
+
+    // After this object or an ancestor got a new parent; override it (publicly) to hear of it.
+    // This default, reachable only from the object's own dispatch, notes that the component
+    // does not listen, so that moving thousands of objects does not visit their components.
+    virtual void OnTransformParentChanged();
 
     GameObject* gameObject_ = nullptr;
     uint32_t sequence_ = 0;    // creation order

@@ -55,6 +55,26 @@ void GameObject::SetActive(bool active) {
     UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
 }
 
+void GameObject::SetActiveAll(std::span<GameObject* const> objects, bool active) {
+    // In stages, each reading only what the one before brought in: the object, then its
+    // component list, then its components.
+    constexpr size_t kObject = 16, kList = 8, kComponents = 4;
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kObject < n && objects[i + kObject]) {
+            const char* object = reinterpret_cast<const char*>(objects[i + kObject]);
+            for (size_t line = 0; line < sizeof(GameObject); line += 64)
+                __builtin_prefetch(object + line, 1);
+        }
+        if (i + kList < n && objects[i + kList])
+            __builtin_prefetch(objects[i + kList]->components_.data());
+        if (i + kComponents < n && objects[i + kComponents])
+            for (const auto& c : objects[i + kComponents]->components_)
+                __builtin_prefetch(c.get(), 1);
+        if (objects[i]) objects[i]->SetActive(active);
+    }
+}
+
 void GameObject::UpdateChildren(bool active) {
     if (transform_.childCount() == 0) return;
     // Over a snapshot: callbacks may move or destroy children meanwhile.
@@ -113,10 +133,25 @@ void GameObject::DeactivateComponents() {
 }
 
 void GameObject::NotifyParentChanged() {
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (!components_[i]->destroyed_) components_[i]->OnTransformParentChanged();
+    const size_t count = components_.size();
+    const uint32_t everyone = count >= 32 ? ~uint32_t{0} : (uint32_t{1} << count) - 1;
+    // Objects whose components all ignore parent changes are not looked into.
+    if (count > 32 || (deafToParentChanges_ & everyone) != everyone) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (i < 32 && (deafToParentChanges_ >> i) & 1u) continue;
+            if (components_[i]->destroyed_) continue;
+            const int32_t outer = noticeIndex_;  // a handler may re-parent this object again
+            noticeIndex_ = static_cast<int32_t>(i);
+            components_[i]->OnTransformParentChanged();
+            noticeIndex_ = outer;
+        }
+    }
     for (Transform* c = transform_.firstChild(); c; c = c->nextSibling())
         c->gameObject().NotifyParentChanged();
+}
+
+void GameObject::NoteDeafToParentChanges() {
+    if (noticeIndex_ >= 0 && noticeIndex_ < 32) deafToParentChanges_ |= uint32_t{1} << noticeIndex_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c,

@@ -4,6 +4,7 @@
 // DestroyImmediate. Children are destroyed with their parent.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // SetActive for each of `objects` in turn (null ones skipped), fetching the objects ahead
+    // of their turn: switching thousands at once waits on memory more than on work.
+    static void SetActiveAll(std::span<GameObject* const> objects, bool active);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -107,10 +111,14 @@ private:
     void ActivateComponents();
     void DeactivateComponents();
     void NotifyParentChanged();
+    void NoteDeafToParentChanges();
 
     std::string name_;
     Transform transform_;  // Transform finds its owner from this member's offset
     std::vector<std::unique_ptr<Component>> components_;
+    // Bit i: component i has no parent-change handler (learnt on its first notice).
+    uint32_t deafToParentChanges_ = 0;
+    int32_t noticeIndex_ = -1;  // the component being told of a parent change
     uint16_t tag_ = 0;
     uint8_t layer_ = 0;
     bool activeSelf_ = true;

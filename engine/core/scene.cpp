@@ -204,6 +204,7 @@ void Scene::DestroyImmediate(Component* component) {
     for (size_t i = 0; i < comps.size(); ++i) {
         if (comps[i].get() == component) {
             comps.erase(comps.begin() + static_cast<long>(i));
+            go->deafToParentChanges_ = 0;  // the places moved: learn them afresh
             break;
         }
     }

@@ -189,6 +189,25 @@ void Transform::SetAsLastSibling() {
     list.Append(this);
 }
 
+void Transform::SetAsLastSiblings(std::span<Transform* const> transforms) {
+    Scene& scene = Scene::Current();
+    // The moves jump about in memory: each transform is fetched ahead, then its neighbours.
+    constexpr size_t kSelf = 16, kNeighbours = 8;
+    const size_t n = transforms.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kSelf < n) __builtin_prefetch(&transforms[i + kSelf]->prev_, 1);
+        if (i + kNeighbours < n) {
+            const Transform* t = transforms[i + kNeighbours];
+            if (t->prev_) __builtin_prefetch(&t->prev_->next_, 1);
+            if (t->next_) __builtin_prefetch(&t->next_->prev_, 1);
+        }
+        Transform* t = transforms[i];
+        ChildList list = SiblingsOf(t->parent_, scene);
+        list.Remove(t);
+        list.Append(t);
+    }
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
@@ -207,7 +226,27 @@ bool Transform::IsTranslationChain(const Transform* t, glm::vec3& offset) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
-    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    glm::vec3 offset;
+    const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
+    Reparent(parent, worldPositionStays, Scene::Current(), translationOnly ? &offset : nullptr);
+}
+
+void Transform::SetParentAll(std::span<Transform* const> children, Transform* parent,
+                             bool worldPositionStays) {
+    if (children.empty()) return;
+    glm::vec3 offset;
+    const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
+    Scene& scene = Scene::Current();
+    for (Transform* child : children)
+        child->Reparent(parent, worldPositionStays, scene, translationOnly ? &offset : nullptr);
+}
+
+void Transform::Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
+                         const glm::vec3* translationOffset) {
+    if (parent == parent_) return;
+    // A transform without children can only be an ancestor of itself.
+    if (parent && (parent == this || (childCount_ > 0 && parent->IsChildOf(*this))))
+        return;  // would make a cycle
     glm::vec3 worldPos{}, worldScale{};
     glm::quat worldRot{};
     if (worldPositionStays) {
@@ -215,15 +254,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
-    Scene& scene = Scene::Current();
     SiblingsOf(parent_, scene).Remove(this);
     parent_ = parent;
     SiblingsOf(parent_, scene).Append(this);
     if (worldPositionStays) {
-        glm::vec3 offset;
-        if (IsTranslationChain(parent_, offset)) {
+        if (translationOffset) {
             // Parents that only move (pool holders, split-off parts): no rotation or scale to undo.
-            localPosition_ = worldPos - offset;
+            localPosition_ = worldPos - *translationOffset;
             localRotation_ = worldRot;
             localScale_ = worldScale;
         } else {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -92,6 +93,10 @@ public:
     // Re-parents (null = scene root). With worldPositionStays the world
     // placement is kept; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // SetParent for each of `children` in turn, reading the new parent's placement once:
+    // the callbacks these moves trigger must not move `parent` or its ancestors.
+    static void SetParentAll(std::span<Transform* const> children, Transform* parent,
+                             bool worldPositionStays = true);
     int childCount() const { return childCount_; }
     Transform* GetChild(int index) const;  // O(index)
     Transform* firstChild() const { return firstChild_; }
@@ -102,6 +107,8 @@ public:
     int GetSiblingIndex() const;
     void SetAsFirstSibling();
     void SetAsLastSibling();
+    // SetAsLastSibling for each of `transforms` in turn: they end up last, in that order.
+    static void SetAsLastSiblings(std::span<Transform* const> transforms);
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
     // One observer per transform (the physics world keeps its colliders in step with it).
@@ -115,6 +122,9 @@ private:
     static ChildList SiblingsOf(Transform* parent, Scene& scene);
     // True when `t` and all its ancestors only translate (null counts too); `offset` is the sum.
     static bool IsTranslationChain(const Transform* t, glm::vec3& offset);
+    // SetParent with the scene and, when the new parent chain only translates, its offset.
+    void Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
+                  const glm::vec3* translationOffset);
     void Changed() {
         if (observer_) observer_->OnTransformChanged(*this);
     }

@@ -61,8 +61,9 @@ private:
     bool occluded_ = false;
 
     RenderRegistry* registry_ = nullptr;
-    std::int32_t groupSlot_ = -1;   // slot of its group in the registry
-    std::int32_t groupIndex_ = -1;  // its place in that group's list
+    std::int32_t groupSlot_ = -1;      // slot of its group in the registry
+    std::int32_t groupIndex_ = -1;     // its place in that group's list
+    std::int32_t lastGroupSlot_ = -1;  // the group it last joined, tried first when it rejoins
 };
 
 }  // namespace engine

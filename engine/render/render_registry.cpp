@@ -21,6 +21,17 @@ size_t RenderRegistry::KeyHash::operator()(const Key& k) const {
 }
 
 void RenderRegistry::Add(MeshRenderer& r) {
+    // Renderers come and go from the same group all the time (voxels hidden and revealed,
+    // pooled objects): the group they left is checked before the key is looked up.
+    const std::int32_t hint = r.lastGroupSlot_;
+    if (hint >= 0 && static_cast<size_t>(hint) < groups_.size()) {
+        RenderGroup& g = groups_[static_cast<size_t>(hint)];
+        if (!g.renderers.empty() && g.mesh == r.mesh_ && g.material == r.material_ &&
+            g.baseMapOverride == r.baseMapOverride_) {
+            Join(g, hint, r);
+            return;
+        }
+    }
     const Key key{r.mesh_->id(), r.material_->id(),
                   r.baseMapOverride_ ? r.baseMapOverride_->id() : 0u};
     auto [it, fresh] = keys_.try_emplace(key, -1);
@@ -37,8 +48,12 @@ void RenderRegistry::Add(MeshRenderer& r) {
         g.material = r.material_;
         g.baseMapOverride = r.baseMapOverride_;
     }
-    RenderGroup& group = groups_[static_cast<size_t>(it->second)];
-    r.groupSlot_ = it->second;
+    Join(groups_[static_cast<size_t>(it->second)], it->second, r);
+}
+
+void RenderRegistry::Join(RenderGroup& group, std::int32_t slot, MeshRenderer& r) {
+    r.groupSlot_ = slot;
+    r.lastGroupSlot_ = slot;
     r.groupIndex_ = static_cast<std::int32_t>(group.renderers.size());
     group.renderers.push_back(&r);
     ++rendererCount_;

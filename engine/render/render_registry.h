@@ -70,6 +70,7 @@ private:
 
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
+    void Join(RenderGroup& group, std::int32_t slot, MeshRenderer& renderer);
 
     // The flat lists of one kind; each item keeps its index in `T::registrySlot_`.
     template <class T>

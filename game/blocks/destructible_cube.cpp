@@ -25,22 +25,22 @@ void SetOccluded(VoxelComponent* voxel, bool occluded) {
     if (voxel && voxel->renderer) voxel->renderer->SetOccluded(occluded);
 }
 
-template <class F>
-void ForEachFaceNeighbour(const VoxelOccupancy& occ, int cell, F&& f) {
-    const int n = occ.resolution(), nn = n * n;
-    const int x = cell / nn, y = (cell / n) % n, z = cell % n;
-    if (x + 1 < n) f(cell + nn);
-    if (x > 0) f(cell - nn);
-    if (y + 1 < n) f(cell + n);
-    if (y > 0) f(cell - n);
-    if (z + 1 < n) f(cell + 1);
-    if (z > 0) f(cell - 1);
-}
-
 // One finder serves every part: all of them run on the main thread, one hit at a time.
 VoxelGroupFinder& Finder() {
     static VoxelGroupFinder finder;
     return finder;
+}
+
+// The group being split off; one split at a time.
+struct Gathered {
+    VoxelOccupancy cells;              // the group's cells, to visit them in scan order
+    std::vector<glm::vec3> positions;  // by cell
+    std::vector<engine::Transform*> transforms;
+    std::vector<engine::Rigidbody*> bodies;
+};
+Gathered& Gather() {
+    static Gathered gathered;
+    return gathered;
 }
 
 CubeSpawner* Spawner() {
@@ -62,6 +62,7 @@ void DestructibleCube::InitializeCube() {
     totalVoxels = remainingVoxels = resolution > 0 ? resolution * resolution * resolution : 0;
     healthPercentage = 100;
     oneGroupAtMost_ = true;
+    occlusionSettled_ = false;
     const float s = cubeSize / static_cast<float>(resolution);
     const float o = cubeSize * 0.5f - s * 0.5f;
     // Voxels sit at the part's position plus its rotation applied to the cell offset.
@@ -109,6 +110,7 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
     if (!voxels) co_return;
     voxels->ForEachVoxel([](int, engine::GameObject* v) { v->SetActive(true); });
     voxels->ForEachVoxel([this](int i, engine::GameObject*) { RefreshOcclusion(i); });
+    occlusionSettled_ = true;
     if (PixelMapper) PixelMapper->Intialized();
     if (_Rigidbody) _Rigidbody->SetIsKinematic(false);
 }
@@ -118,15 +120,15 @@ void DestructibleCube::RefreshOcclusion(int cell) {
     const Cell c = occ.CellOf(cell);
     const int n = occ.resolution();
     bool hidden = c.x > 0 && c.y > 0 && c.z > 0 && c.x < n - 1 && c.y < n - 1 && c.z < n - 1;
-    if (hidden) ForEachFaceNeighbour(occ, cell, [&](int nb) { hidden = hidden && occ.Get(nb); });
+    if (hidden) occ.ForEachFaceNeighbour(cell, [&](int, bool occupied) { hidden &= occupied; });
     SetOccluded(voxels->VoxelAt(cell), hidden);
 }
 
 void DestructibleCube::RevealNeighbours(std::span<const int> emptied) {
     const VoxelOccupancy& occ = voxels->occupancy();
     for (int cell : emptied)
-        ForEachFaceNeighbour(occ, cell, [&](int nb) {
-            if (occ.Get(nb)) SetOccluded(voxels->VoxelAt(nb), false);
+        occ.ForEachFaceNeighbour(cell, [&](int nb, bool occupied) {
+            if (occupied) SetOccluded(voxels->VoxelAt(nb), false);
         });
 }
 
@@ -175,10 +177,8 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     if (removedCount == 0) {
         auto positionOf = [this](int i) { return voxels->At(i)->transform().position(); };
         if (auto closest = FindClosest(voxels->occupancy(), world, positionOf, impactPosition)) {
-            SetOccluded(voxels->VoxelAt(*closest), false);
-            engine::GameObject* voxel = voxels->Take(*closest);
-            PoolManager::Instance()->BackToPool(voxel, ePoolItem::CubeCreator);
             removed_.push_back(*closest);
+            destroyer.ReturnToPool(removed_);
             removedCount = 1;
         }
     }
@@ -244,7 +244,19 @@ glm::vec3 DestructibleCube::CalculateGroupCenter(std::span<const int> group) con
 }
 
 DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> group) {
-    const glm::vec3 centre = CalculateGroupCenter(group);
+    // A cut moves a hundred thousand voxels, and the work waits on memory. Voxels sit in memory
+    // roughly in scan order, so the per-voxel work runs in scan order; only the centre's sum
+    // and the new part's child order follow the group's own (flood-fill) order.
+    Gathered& g = Gather();
+    g.cells.Reset(resolution);
+    for (int i : group) g.cells.Set(i);
+    g.positions.resize(static_cast<size_t>(g.cells.cellCount()));
+    g.cells.ForEachOccupied([&](int i) { g.positions[i] = voxels->At(i)->transform().position(); });
+    // CalculateGroupCenter's sum, in its order.
+    glm::vec3 sum(0.f);
+    for (int i : group) sum += g.positions[i];
+    const glm::vec3 centre = group.empty() ? sum : sum / static_cast<float>(group.size());
+
     const CellFrame worldNow = WorldCellFrame();
     engine::GameObject* go = engine::GameObject::Create("VoxelGroup");
     go->transform().SetPositionAndRotation(centre, glm::quat(1, 0, 0, 0));
@@ -267,17 +279,31 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
     part->totalVoxels = totalVoxels;
     part->remainingVoxels = static_cast<int>(group.size());
     part->UpdateHealthPercentage();
-    for (int i : group) {
+
+    // The cells change grids and the voxels change parents, then the new part's children are
+    // put in the group's order and the voxels' own bodies turn kinematic.
+    g.transforms.clear();
+    g.bodies.clear();
+    g.cells.ForEachOccupied([&](int i) {
         VoxelComponent* vc = voxels->VoxelAt(i);
         engine::GameObject* voxel = voxels->Take(i);
-        voxel->transform().SetParent(&go->transform(), true);
-        if (vc) vc->parentCube = part;
         part->voxels->Place(i, voxel, vc);
-        engine::Rigidbody* body = vc ? vc->body : voxel->GetComponent<engine::Rigidbody>();
-        if (body) body->SetIsKinematic(true);
-    }
-    for (int i : group) part->RefreshOcclusion(i);
-    RevealNeighbours(group);
+        if (vc) vc->parentCube = part;
+        g.transforms.push_back(&voxel->transform());
+        if (engine::Rigidbody* body = vc ? vc->body : voxel->GetComponent<engine::Rigidbody>())
+            g.bodies.push_back(body);
+    });
+    engine::Transform::SetParentAll(g.transforms, &go->transform(), true);
+    g.transforms.clear();
+    for (int i : group) g.transforms.push_back(&part->voxels->At(i)->transform());
+    engine::Transform::SetAsLastSiblings(g.transforms);
+    for (engine::Rigidbody* body : g.bodies) body->SetIsKinematic(true);
+    // A group is a whole face-connected piece: each of its cells has the same neighbours in the
+    // new grid as it had here, and none of the cells left here touched it. Settled hiding thus
+    // carries over as it is, and nothing here is revealed.
+    if (!occlusionSettled_)
+        for (int i : group) part->RefreshOcclusion(i);
+    part->occlusionSettled_ = true;
     part->initialized = true;
     return part;
 }

@@ -94,5 +94,7 @@ private:
     // True while this part is known to hold at most one group of minGroupSize or more,
     // which lets a removal check only what it touched.
     bool oneGroupAtMost_ = true;
+    // True once every voxel's hiding follows the six-neighbour rule (after building).
+    bool occlusionSettled_ = false;
     std::vector<int> removed_;
 };

@@ -2,6 +2,7 @@
 // Removes every voxel of a grid within a radius of a point. Looks only at the
 // cells the sphere can reach; the result is that of a scan of the whole grid.
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 #include "game/blocks/cell_frame.h"
@@ -21,4 +22,6 @@ public:
     // `removed`. `worldFrame` places the grid's cells in the world.
     int DestroyVoxelsAt(glm::vec3 impactPosition, float radius, const CellFrame& worldFrame,
                         std::vector<int>& removed);
+    // Empties the given cells and returns their voxels to the pool in one batch.
+    void ReturnToPool(std::span<const int> cells);
 };

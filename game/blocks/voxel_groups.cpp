@@ -80,25 +80,23 @@ void VoxelGroupFinder::NextStamp(size_t cells) {
 }
 
 void VoxelGroupFinder::Flood(const VoxelOccupancy& occ, int start) {
-    const int n = occ.resolution(), nn = n * n;
+    const int n = occ.resolution(), words = occ.wordsPerRow();
+    // Clears the cell's bit in the cells still unvisited; false when it was clear already.
+    auto take = [&](int row, int z) {
+        uint64_t& word = unvisited_[static_cast<size_t>(row) * words + (z >> 6)];
+        const uint64_t bit = uint64_t{1} << (z & 63);
+        if (!(word & bit)) return false;
+        word &= ~bit;
+        return true;
+    };
     const size_t head0 = splitCells_.size();
-    stamp_[start] = gen_;
+    const int startRow = start / n;
+    take(startRow, start - startRow * n);
     splitCells_.push_back(start);
     for (size_t head = head0; head < splitCells_.size(); ++head) {
-        const int c = splitCells_[head];
-        const int x = c / nn, y = (c / n) % n, z = c % n;
-        auto visit = [&](int nb) {
-            if (stamp_[nb] != gen_ && occ.Get(nb)) {
-                stamp_[nb] = gen_;
-                splitCells_.push_back(nb);
-            }
-        };
-        if (x + 1 < n) visit(c + nn);
-        if (x > 0) visit(c - nn);
-        if (y + 1 < n) visit(c + n);
-        if (y > 0) visit(c - n);
-        if (z + 1 < n) visit(c + 1);
-        if (z > 0) visit(c - 1);
+        occ.ForEachFaceNeighbourAt(splitCells_[head], [&](int nb, int row, int z) {
+            if (take(row, z)) splitCells_.push_back(nb);
+        });
     }
     visited_ += static_cast<int64_t>(splitCells_.size() - head0);
 }
@@ -130,13 +128,13 @@ int VoxelGroupFinder::Label(const VoxelOccupancy& occ, int minGroupSize, bool li
     for (int i = 0; i < runCount; ++i) size_[Find(i)] += runs_[i].end - runs_[i].begin;
 
     int groups = 0;
-    bool stampReady = false;
+    bool unvisitedReady = false;
     for (int i = 0; i < runCount; ++i) {
         if (parent_[i] != i || size_[i] < minGroupSize) continue;
         if (groups++ == 0 || !listSplitGroups) continue;  // the first group stays where it is
-        if (!stampReady) {
-            NextStamp(static_cast<size_t>(occ.cellCount()));
-            stampReady = true;
+        if (!unvisitedReady) {
+            unvisited_.assign(occ.bits().begin(), occ.bits().end());
+            unvisitedReady = true;
         }
         Flood(occ, runs_[i].row * n + runs_[i].begin);
         splitStarts_.push_back(static_cast<int>(splitCells_.size()));
@@ -146,28 +144,18 @@ int VoxelGroupFinder::Label(const VoxelOccupancy& occ, int minGroupSize, bool li
 
 bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const int> removed,
                                     int minGroupSize) {
-    const int n = occ.resolution(), nn = n * n;
     visited_ = 0;
-    if (n <= 0 || occ.count() == 0) return false;
+    if (occ.resolution() <= 0 || occ.count() == 0) return false;
     NextStamp(static_cast<size_t>(occ.cellCount()));
     queue_.clear();
     setParent_.clear();
     setPending_.clear();
     setSize_.clear();
 
-    auto forEachNeighbour = [&](int c, auto&& f) {
-        const int x = c / nn, y = (c / n) % n, z = c % n;
-        if (x + 1 < n) f(c + nn);
-        if (x > 0) f(c - nn);
-        if (y + 1 < n) f(c + n);
-        if (y > 0) f(c - n);
-        if (z + 1 < n) f(c + 1);
-        if (z > 0) f(c - 1);
-    };
     // Every piece left of the one group touches a removed cell; start from those neighbours.
     for (int r : removed) {
-        forEachNeighbour(r, [&](int nb) {
-            if (stamp_[nb] == gen_ || !occ.Get(nb)) return;
+        occ.ForEachFaceNeighbour(r, [&](int nb, bool occupied) {
+            if (!occupied || stamp_[nb] == gen_) return;
             stamp_[nb] = gen_;
             owner_[nb] = static_cast<int>(setParent_.size());
             setParent_.push_back(static_cast<int>(setParent_.size()));
@@ -192,12 +180,16 @@ bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const i
         visited_ = static_cast<int64_t>(queue_.size());
         return answer;
     };
+    // Past this many cells a labelling of the whole part is cheaper than searching on: a
+    // search step costs about as much as labelling thirty cells.
+    const size_t budget = std::max<size_t>(512, static_cast<size_t>(occ.count()) / 32);
     for (size_t head = 0; head < queue_.size(); ++head) {
+        if (queue_.size() > budget) return done(true);
         const int c = queue_[head];
         int s = find(owner_[c]);
         --setPending_[s];
-        forEachNeighbour(c, [&](int nb) {
-            if (!occ.Get(nb)) return;
+        occ.ForEachFaceNeighbour(c, [&](int nb, bool occupied) {
+            if (!occupied) return;
             if (stamp_[nb] != gen_) {
                 stamp_[nb] = gen_;
                 owner_[nb] = s;

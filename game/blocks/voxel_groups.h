@@ -10,6 +10,8 @@
 // MayHaveSplit answers, for a grid that held at most one such group before
 // `removed` were taken out, whether it may now hold two: a search from the
 // removed cells' neighbours that stops as soon as they are known to be joined.
+// Once it has queued more than a thirty-second of the part (and 512 cells) it
+// answers yes: labelling the whole part then costs less than searching on.
 //
 // All scratch space is kept between calls; warm calls allocate nothing.
 #include <cstdint>
@@ -54,6 +56,9 @@ private:
     std::vector<int> size_;
     std::vector<int> splitCells_;
     std::vector<int> splitStarts_;
+
+    // The listing's flood fills: occupancy bits with every listed cell cleared.
+    std::vector<uint64_t> unvisited_;
 
     // MayHaveSplit state, per search started from a removed cell's neighbour.
     std::vector<uint32_t> stamp_;

@@ -6,6 +6,7 @@ void VoxelOccupancy::Reset(int resolution) {
     n_ = resolution > 0 ? resolution : 0;
     words_ = (n_ + 63) / 64;
     count_ = 0;
+    byN_ = IndexDivider(static_cast<uint32_t>(n_));
     bits_.assign(static_cast<size_t>(n_) * n_ * words_, 0);
 }
 
@@ -21,7 +22,7 @@ void VoxelOccupancy::Fill() {
 }
 
 bool VoxelOccupancy::Set(int index) {
-    const int row = index / n_, z = index % n_;
+    const int row = byN_.Div(index), z = index - row * n_;
     uint64_t& word = bits_[row * words_ + (z >> 6)];
     const uint64_t mask = uint64_t{1} << (z & 63);
     if (word & mask) return false;
@@ -31,7 +32,7 @@ bool VoxelOccupancy::Set(int index) {
 }
 
 bool VoxelOccupancy::Clear(int index) {
-    const int row = index / n_, z = index % n_;
+    const int row = byN_.Div(index), z = index - row * n_;
     uint64_t& word = bits_[row * words_ + (z >> 6)];
     const uint64_t mask = uint64_t{1} << (z & 63);
     if (!(word & mask)) return false;

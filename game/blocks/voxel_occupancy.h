@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/blocks/index_divider.h"
+
 struct Cell {
     int x = 0, y = 0, z = 0;
     bool operator==(const Cell&) const = default;
@@ -27,22 +29,51 @@ public:
     int wordsPerRow() const { return words_; }
 
     int Index(int x, int y, int z) const { return (x * n_ + y) * n_ + z; }
-    Cell CellOf(int index) const { return Cell{index / (n_ * n_), (index / n_) % n_, index % n_}; }
+    Cell CellOf(int index) const {
+        const int row = byN_.Div(index), x = byN_.Div(row);
+        return Cell{x, row - x * n_, index - row * n_};
+    }
     bool InRange(int x, int y, int z) const {
         return x >= 0 && y >= 0 && z >= 0 && x < n_ && y < n_ && z < n_;
     }
 
     bool Get(int index) const {
-        const int row = index / n_, z = index % n_;
+        const int row = byN_.Div(index);
+        return GetInRow(row, index - row * n_);
+    }
+    bool Get(int x, int y, int z) const { return GetInRow(x * n_ + y, z); }
+    bool GetInRow(int row, int z) const {
         return (bits_[row * words_ + (z >> 6)] >> (z & 63)) & 1u;
     }
-    bool Get(int x, int y, int z) const { return Get(Index(x, y, z)); }
     // Returns whether the cell changed.
     bool Set(int index);
     bool Clear(int index);
 
     // The words of row r = x * n + y (bit z of the row is cell z).
     const uint64_t* Row(int r) const { return bits_.data() + static_cast<size_t>(r) * words_; }
+    // Every row's words, row after row.
+    const std::vector<uint64_t>& bits() const { return bits_; }
+
+    // Calls f(neighbourIndex, row, z) for every face neighbour inside the grid, in the
+    // order +x, -x, +y, -y, +z, -z; row and z locate its bit here or in any bit set
+    // laid out like this one.
+    template <class F>
+    void ForEachFaceNeighbourAt(int cell, F&& f) const {
+        const int row = byN_.Div(cell), z = cell - row * n_;
+        const int x = byN_.Div(row), y = row - x * n_;
+        const int nn = n_ * n_;
+        if (x + 1 < n_) f(cell + nn, row + n_, z);
+        if (x > 0) f(cell - nn, row - n_, z);
+        if (y + 1 < n_) f(cell + n_, row + 1, z);
+        if (y > 0) f(cell - n_, row - 1, z);
+        if (z + 1 < n_) f(cell + 1, row, z + 1);
+        if (z > 0) f(cell - 1, row, z - 1);
+    }
+    // The same with f(neighbourIndex, occupied).
+    template <class F>
+    void ForEachFaceNeighbour(int cell, F&& f) const {
+        ForEachFaceNeighbourAt(cell, [&](int nb, int row, int z) { f(nb, GetInRow(row, z)); });
+    }
 
     // Calls f(flatIndex) for every occupied cell in scan order.
     template <class F>
@@ -65,5 +96,6 @@ private:
     int n_ = 0;
     int words_ = 0;
     int count_ = 0;
+    IndexDivider byN_;
     std::vector<uint64_t> bits_;
 };

@@ -7,7 +7,23 @@ Pool::Pool(Factory factory, int size) : func(std::move(factory)) {
 
 void Pool::Record(engine::GameObject* object, bool free) {
     if (!ObjectsInPool.Add(object, ItemPool{object, free})) return;
-    if (free) free_.push(ObjectsInPool.size() - 1);
+    const size_t place = ObjectsInPool.size() - 1;
+    const size_t slot = object->handle().index;
+    if (slot >= placeByHandle_.size()) placeByHandle_.resize(slot + 1, 0);
+    placeByHandle_[slot] = static_cast<uint32_t>(place + 1);
+    if (free) free_.push(place);
+}
+
+size_t Pool::IndexOf(engine::GameObject* object) const {
+    const engine::Handle h = object->handle();
+    if (h.index < placeByHandle_.size()) {
+        const size_t place = placeByHandle_[h.index];
+        // The slot may since belong to another object; only a matching handle counts.
+        if (place > 0 && place <= ObjectsInPool.size() &&
+            ObjectsInPool.At(place - 1).first.handle() == h)
+            return place - 1;
+    }
+    return ObjectsInPool.IndexOf(object);
 }
 
 engine::GameObject* Pool::Get(const Factory& fallback) {
@@ -26,7 +42,8 @@ engine::GameObject* Pool::Get(const Factory& fallback) {
 }
 
 bool Pool::Release(engine::GameObject* object) {
-    size_t i = ObjectsInPool.IndexOf(object);
+    if (!object) return false;
+    size_t i = IndexOf(object);
     if (i == static_cast<size_t>(-1)) return false;
     ItemPool& item = ObjectsInPool.At(i).second;
     if (!item.Free) {
@@ -34,6 +51,26 @@ bool Pool::Release(engine::GameObject* object) {
         free_.push(i);
     }
     return true;
+}
+
+void Pool::Release(std::span<engine::GameObject* const> objects) {
+    // A hit returns its voxels in scan order, scattered over a large pool: each entry's place
+    // is fetched, then the entry itself, before its turn.
+    constexpr size_t kPlace = 16, kEntry = 8;
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPlace < n && objects[i + kPlace]) {
+            const size_t slot = objects[i + kPlace]->handle().index;
+            if (slot < placeByHandle_.size()) __builtin_prefetch(&placeByHandle_[slot]);
+        }
+        if (i + kEntry < n && objects[i + kEntry]) {
+            const size_t slot = objects[i + kEntry]->handle().index;
+            const size_t place = slot < placeByHandle_.size() ? placeByHandle_[slot] : 0;
+            if (place > 0 && place <= ObjectsInPool.size())
+                __builtin_prefetch(&ObjectsInPool.At(place - 1), 1);
+        }
+        if (objects[i]) Release(objects[i]);
+    }
 }
 
 size_t Pool::FreeCount() const {

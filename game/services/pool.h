@@ -3,8 +3,10 @@
 // with its free flag. Taking gives the first free object in creation order
 // (kept in a heap of free positions, so it is not a walk); a dry pool grows
 // by one object per request.
+#include <cstdint>
 #include <functional>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include "engine/core/object_template.h"
@@ -39,11 +41,17 @@ public:
     engine::GameObject* Get(const Factory& fallback);
     // Marks a known object free; false when the pool does not know it.
     bool Release(engine::GameObject* object);
+    // Release for each of `objects` (null ones skipped), their entries fetched ahead.
+    void Release(std::span<engine::GameObject* const> objects);
     bool Knows(engine::GameObject* object) const { return ObjectsInPool.ContainsKey(object); }
     size_t size() const { return ObjectsInPool.size(); }
     size_t FreeCount() const;
 
 private:
     void Record(engine::GameObject* object, bool free);
+    size_t IndexOf(engine::GameObject* object) const;
     std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> free_;
+    // Each object's place in ObjectsInPool by its handle's slot (place + 1, 0 for none):
+    // a hit returns thousands of voxels, and a hash lookup each costs cache misses.
+    std::vector<uint32_t> placeByHandle_;
 };

@@ -63,6 +63,23 @@ void PoolManager::BackToPool(engine::GameObject* object, ePoolItem kind) {
     pool->Release(object);
 }
 
+void PoolManager::BackToPool(std::span<engine::GameObject* const> objects, ePoolItem kind) {
+    Pool* pool = AllPools.Find(kind);
+    if (!pool || objects.empty()) return;
+    engine::GameObject::SetActiveAll(objects, false);
+    if (engine::Ref<engine::GameObject>* holder = PoolHolderType.Find(kind))
+        if (engine::GameObject* h = holder->get()) {
+            // Taken out while in use, so a callback that returns objects too finds it empty.
+            std::vector<engine::Transform*> transforms = std::move(returning_);
+            transforms.clear();
+            for (engine::GameObject* object : objects)
+                if (object) transforms.push_back(&object->transform());
+            engine::Transform::SetParentAll(transforms, &h->transform(), true);
+            returning_ = std::move(transforms);
+        }
+    pool->Release(objects);
+}
+
 void PoolManager::OnAwakeEvent() {
     if (TypeLoad == SceneType::DontDestroy) setDontDestroyOnLoad();
 }

@@ -2,7 +2,9 @@
 // One pool per kind of often-made object. Pools are built by Prebake from the
 // authored definitions before the first request; objects are always given
 // back, never destroyed.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/io/result.h"
 #include "game/foundation/serialized_dictionary.h"
@@ -27,12 +29,19 @@ public:
 
     engine::GameObject* SpawnObject(ePoolItem kind);
     void BackToPool(engine::GameObject* object, ePoolItem kind);
+    // Takes back many objects of one kind, with the end state of BackToPool for each in
+    // turn. All are deactivated before any is re-parented, so a collider never stands
+    // alone for a moment between its body and the holder.
+    void BackToPool(std::span<engine::GameObject* const> objects, ePoolItem kind);
     void Prebake();
     void PoolInstaller(const engine::ObjectTemplate* templ, int size, ePoolItem kind);
     engine::GameObject* InstantiateObject(const engine::ObjectTemplate* templ,
                                           engine::GameObject* root);
 
     void OnAwakeEvent() override;
+
+private:
+    std::vector<engine::Transform*> returning_;
 };
 
 // The authored pool definitions, with template names still to be resolved.

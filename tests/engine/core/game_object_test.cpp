@@ -132,3 +132,73 @@ TEST_F(GameObjectTest, FindByTypeNameAndTag) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ParentListener : engine::Component {
+    int heard = 0;
+    void OnTransformParentChanged() override { ++heard; }
+};
+struct Quiet : engine::Component {};
+
+using ParentChangeTest = EngineFixture;
+
+TEST_F(ParentChangeTest, ListenersHearEveryMoveWhateverTheirNeighboursDo) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Quiet>();
+    auto* first = go->AddComponent<ParentListener>();
+    Quiet* quiet = go->AddComponent<Quiet>();
+    GameObject* child = GameObject::Create("child", &go->transform());
+    auto* below = child->AddComponent<ParentListener>();
+    for (int i = 0; i < 4; ++i) go->transform().SetParent(&(i % 2 ? a : b)->transform());
+    EXPECT_EQ(first->heard, 4);
+    EXPECT_EQ(below->heard, 4);  // an ancestor's move counts
+    // A listener added later, and one that shifts places when another component goes.
+    auto* late = go->AddComponent<ParentListener>();
+    go->transform().SetParent(nullptr);
+    EXPECT_EQ(late->heard, 1);
+    DestroyImmediate(quiet);
+    go->transform().SetParent(&a->transform());
+    go->transform().SetParent(&b->transform());
+    EXPECT_EQ(first->heard, 7);
+    EXPECT_EQ(late->heard, 3);
+    // An object of quiet components only, then one that listens.
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<Quiet>();
+    plain->transform().SetParent(&a->transform());
+    plain->transform().SetParent(&b->transform());
+    auto* now = plain->AddComponent<ParentListener>();
+    plain->transform().SetParent(nullptr);
+    EXPECT_EQ(now->heard, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using SetActiveAllTest = JournalFixture;
+
+TEST_F(SetActiveAllTest, SwitchesEachInTurnAndSkipsNulls) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<Recorder>(j, name);
+        objects.push_back(go);
+    }
+    objects.insert(objects.begin() + 1, nullptr);
+    j.Clear();
+    GameObject::SetActiveAll(objects, false);
+    EXPECT_EQ(j.lines, (Lines{"a.OnDisable", "b.OnDisable", "c.OnDisable"}));
+    for (GameObject* go : objects) {
+        if (go) {
+            EXPECT_FALSE(go->activeInHierarchy());
+        }
+    }
+    j.Clear();
+    GameObject::SetActiveAll(objects, true);
+    EXPECT_EQ(j.lines, (Lines{"a.OnEnable", "b.OnEnable", "c.OnEnable"}));
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "engine/core/transform.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "tests/support/engine_fixture.h"
@@ -66,6 +68,64 @@ TEST_F(TransformTest, ChildOrderFindAndSiblingMoves) {
     // A parent cannot become its own descendant's child.
     p->transform().SetParent(&a->transform());
     EXPECT_EQ(p->transform().parent(), nullptr);
+}
+
+TEST_F(TransformTest, SetParentAllMatchesOneByOne) {
+    // Under a parent that only moves, and under one that turns and scales.
+    for (bool turned : {false, true}) {
+        GameObject* from = GameObject::Create("from");
+        from->transform().SetPosition({1, 2, 3});
+        from->transform().SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(1, 0, 0)));
+        GameObject* to1 = GameObject::Create("to1");
+        GameObject* to2 = GameObject::Create("to2");
+        for (GameObject* to : {to1, to2}) {
+            to->transform().SetPosition({-2, 0.5f, 4});
+            if (turned) {
+                to->transform().SetLocalRotation(glm::angleAxis(1.1f, glm::vec3(0, 1, 0)));
+                to->transform().SetLocalScale({2, 1, 0.5f});
+            }
+        }
+        std::vector<Transform*> batch, single;
+        for (int i = 0; i < 5; ++i) {
+            for (auto* list : {&batch, &single}) {
+                GameObject* v = GameObject::Create("v", &from->transform());
+                v->transform().SetLocalPosition({0.1f * i, -0.3f * i, 0.7f});
+                v->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
+                list->push_back(&v->transform());
+            }
+        }
+        // A transform cannot be moved below itself; it stays where it is, as with SetParent.
+        batch.push_back(&to1->transform());
+        Transform::SetParentAll(batch, &to1->transform(), true);
+        for (Transform* t : single) t->SetParent(&to2->transform(), true);
+        EXPECT_EQ(to1->transform().parent(), nullptr);
+        ASSERT_EQ(to1->transform().childCount(), 5);
+        ASSERT_EQ(to2->transform().childCount(), 5);
+        EXPECT_EQ(from->transform().childCount(), 0);
+        Transform* a = to1->transform().firstChild();
+        Transform* b = to2->transform().firstChild();
+        for (int i = 0; i < 5; ++i, a = a->nextSibling(), b = b->nextSibling()) {
+            EXPECT_EQ(a, batch[i]) << "appended in order";
+            EXPECT_EQ(a->localPosition(), b->localPosition());
+            EXPECT_EQ(a->localRotation(), b->localRotation());
+            EXPECT_EQ(a->localScale(), b->localScale());
+        }
+    }
+}
+
+TEST_F(TransformTest, SetAsLastSiblingsPutsThemLastInTheGivenOrder) {
+    GameObject* p = GameObject::Create("p");
+    std::vector<GameObject*> c;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        c.push_back(GameObject::Create(name, &p->transform()));
+    std::vector<Transform*> order{&c[3]->transform(), &c[0]->transform(), &c[2]->transform()};
+    Transform::SetAsLastSiblings(order);
+    std::string names;
+    for (Transform* t = p->transform().firstChild(); t; t = t->nextSibling())
+        names += t->gameObject().name();
+    EXPECT_EQ(names, "bedac");
+    EXPECT_EQ(p->transform().childCount(), 5);
+    EXPECT_EQ(p->transform().GetChild(4)->previousSibling(), &c[0]->transform());
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTarget) {

@@ -144,6 +144,32 @@ TEST_F(RenderRegistryTest, AnEmptiedGroupLetsGoOfItsMaterialAndItsSlotIsReused) 
     EXPECT_EQ(registry().groups().size(), slots);
 }
 
+TEST_F(RenderRegistryTest, RejoiningFindsItsGroupEvenAfterTheSlotChangedHands) {
+    auto cube = PrimitiveMesh(PrimitiveType::Cube);
+    auto a = Material::Create(), b = Material::Create();
+    MeshRenderer* r = Make(cube, a);
+    MeshRenderer* other = Make(cube, a);
+    r->SetOccluded(true);
+    r->SetOccluded(false);  // back into the group it left
+    EXPECT_EQ(Held(), Expected());
+    ASSERT_EQ(registry().groupCount(), 1u);
+    // Its group empties and the slot goes to another material; it must not rejoin there.
+    r->SetOccluded(true);
+    DestroyImmediate(&other->gameObject());
+    EXPECT_EQ(registry().groupCount(), 0u);
+    MeshRenderer* usurper = Make(cube, b);
+    r->SetOccluded(false);
+    EXPECT_EQ(Held(), Expected());
+    EXPECT_EQ(registry().groupCount(), 2u);
+    // A new material while hidden: it joins the group of the new one.
+    r->SetOccluded(true);
+    r->SetSharedMaterial(b);
+    r->SetOccluded(false);
+    EXPECT_EQ(Held(), Expected());
+    EXPECT_EQ(registry().groupCount(), 1u);
+    EXPECT_TRUE(usurper->isRegistered());
+}
+
 TEST_F(RenderRegistryTest, VersionMovesWithMembershipOnly) {
     auto cube = PrimitiveMesh(PrimitiveType::Cube);
     auto mat = Material::Create();

@@ -148,6 +148,78 @@ bool Hidden(DestructibleCube* c, int x, int y, int z) {
     return c->voxels->At(x, y, z)->GetComponent<engine::MeshRenderer>()->occluded();
 }
 
+// Every voxel of the part is hidden exactly when it has all six face neighbours, and drawn
+// (when active) exactly when it is not hidden.
+void ExpectHidingFollowsTheRule(DestructibleCube* c) {
+    const VoxelOccupancy& occ = c->voxels->occupancy();
+    const int n = occ.resolution();
+    c->voxels->ForEachVoxel([&](int i, engine::GameObject* v) {
+        const Cell p = occ.CellOf(i);
+        bool enclosed = p.x > 0 && p.y > 0 && p.z > 0 && p.x < n - 1 && p.y < n - 1 && p.z < n - 1;
+        if (enclosed)
+            enclosed = occ.Get(p.x + 1, p.y, p.z) && occ.Get(p.x - 1, p.y, p.z) &&
+                       occ.Get(p.x, p.y + 1, p.z) && occ.Get(p.x, p.y - 1, p.z) &&
+                       occ.Get(p.x, p.y, p.z + 1) && occ.Get(p.x, p.y, p.z - 1);
+        auto* r = v->GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(r->occluded(), enclosed) << p.x << " " << p.y << " " << p.z;
+        if (v->activeInHierarchy()) {
+            EXPECT_EQ(r->isRegistered(), !enclosed);
+        }
+    });
+}
+
+// Removes the given cells one by one, running the split test after the last only.
+void Cut(DestructibleCube* c, const std::vector<Cell>& cells) {
+    for (size_t k = 0; k < cells.size(); ++k) {
+        engine::GameObject* v = c->voxels->At(cells[k].x, cells[k].y, cells[k].z);
+        ASSERT_NE(v, nullptr);
+        c->enableGroupSeparation = k + 1 == cells.size();
+        c->DestroyVoxelsAt(v->transform().position(), 0.01f);
+    }
+}
+
+TEST_F(DestructibleCubeOcclusionTest, SplitPartsKeepHidingTheirEnclosedVoxels) {
+    DestructibleCube* cube = MakeCube(7);
+    std::vector<Cell> layer;
+    for (int x = 0; x < 7; ++x)
+        for (int z = 0; z < 7; ++z) layer.push_back({x, 3, z});
+    Cut(cube, layer);
+    engine::GameObject* group = engine::GameObject::Find("VoxelGroup");
+    ASSERT_NE(group, nullptr);
+    auto* part = group->GetComponent<DestructibleCube>();
+    EXPECT_TRUE(Hidden(part, 3, 5, 3));
+    EXPECT_FALSE(Hidden(part, 3, 4, 3));  // faces the cut
+    EXPECT_TRUE(Hidden(cube, 3, 1, 3));
+    ExpectHidingFollowsTheRule(cube);
+    ExpectHidingFollowsTheRule(part);
+    // Hits on the split part reveal as on any part.
+    part->DestroyVoxelsAt(part->voxels->At(3, 6, 3)->transform().position(), 0.01f);
+    EXPECT_FALSE(Hidden(part, 3, 5, 3));
+    ExpectHidingFollowsTheRule(part);
+}
+
+TEST_F(DestructibleCubeOcclusionTest, APartSplitOffWhileTheBlockIsBuildingHidesItsEnclosedVoxels) {
+    engine::GameObject* go = engine::GameObject::Create("Block");
+    auto* cube =
+        go->AddComponentWith<DestructibleCube>([](DestructibleCube& c) { c.resolution = 8; });
+    cube->SetGlobalData(&definition);
+    cube->InitializeCube();
+    Frames(7);  // 400 of 512 voxels placed: the layers x = 0 .. 5 and part of x = 6
+    ASSERT_EQ(cube->voxels->count(), 400);
+    std::vector<Cell> layer;
+    for (int y = 0; y < 8; ++y)
+        for (int z = 0; z < 8; ++z) layer.push_back({1, y, z});
+    Cut(cube, layer);
+    engine::GameObject* group = engine::GameObject::Find("VoxelGroup");
+    ASSERT_NE(group, nullptr);
+    auto* part = group->GetComponent<DestructibleCube>();
+    EXPECT_TRUE(Hidden(part, 3, 3, 3));
+    EXPECT_FALSE(Hidden(part, 2, 3, 3));
+    ExpectHidingFollowsTheRule(part);
+    Frames(3);  // the block finishes building what it still holds
+    ExpectHidingFollowsTheRule(cube);
+}
+
 TEST_F(DestructibleCubeOcclusionTest, OnlyVoxelsWithAllSixNeighboursAreHiddenAndHolesRevealThem) {
     DestructibleCube* cube = MakeCube(5);
     EXPECT_TRUE(Hidden(cube, 2, 2, 2));

@@ -54,6 +54,57 @@ TEST_F(PoolManagerTest, GrowsByOneAndReusesTheFirstCreated) {
     EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[2]);
 }
 
+TEST_F(PoolManagerTest, ReturningManyAtOnceLeavesWhatReturningEachLeaves) {
+    Define(ePoolItem::FlyingUICoin, 0);
+    manager->Prebake();
+    engine::GameObject* holder = manager->PoolHolderType.Find(ePoolItem::FlyingUICoin)->get();
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform().SetPosition({3, 0, 0});
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 6; ++i) {
+        taken.push_back(manager->SpawnObject(ePoolItem::FlyingUICoin));
+        taken.back()->transform().SetParent(&parent->transform(), false);
+        taken.back()->transform().SetLocalPosition({0, static_cast<float>(i), 0});
+    }
+    engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+    std::vector<engine::GameObject*> back{taken[4], taken[1], nullptr, stranger, taken[2]};
+    manager->BackToPool(back, ePoolItem::FlyingUICoin);
+    for (engine::GameObject* o : {taken[4], taken[1], stranger, taken[2]}) {
+        EXPECT_FALSE(o->activeSelf());
+        EXPECT_EQ(o->transform().parent(), &holder->transform());
+    }
+    EXPECT_FLOAT_EQ(taken[4]->transform().position().x, 3.f);  // the world placement stays
+    EXPECT_FLOAT_EQ(taken[4]->transform().position().y, 4.f);
+    // Appended under the holder in the order given.
+    EXPECT_EQ(holder->transform().GetChild(0), &taken[4]->transform());
+    EXPECT_EQ(holder->transform().GetChild(1), &taken[1]->transform());
+    EXPECT_EQ(holder->transform().GetChild(2), &stranger->transform());
+    EXPECT_EQ(holder->transform().GetChild(3), &taken[2]->transform());
+    EXPECT_TRUE(taken[0]->activeSelf());
+    // The first free in creation order comes next, and a stranger never.
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[1]);
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[2]);
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[4]);
+    engine::GameObject* fresh = manager->SpawnObject(ePoolItem::FlyingUICoin);
+    EXPECT_NE(fresh, stranger);
+    EXPECT_EQ(manager->AllPools.Find(ePoolItem::FlyingUICoin)->size(), 7u);
+}
+
+TEST_F(PoolManagerTest, AnObjectMadeInAFreedObjectsSlotIsStillAStranger) {
+    Define(ePoolItem::FlyingUICoin, 2);
+    manager->Prebake();
+    engine::GameObject* a = manager->SpawnObject(ePoolItem::FlyingUICoin);
+    engine::GameObject* b = manager->SpawnObject(ePoolItem::FlyingUICoin);
+    const uint32_t slot = a->handle().index;
+    engine::DestroyImmediate(a);
+    engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+    ASSERT_EQ(stranger->handle().index, slot);  // the registry reuses the slot
+    Pool& pool = *manager->AllPools.Find(ePoolItem::FlyingUICoin);
+    EXPECT_FALSE(pool.Release(stranger));
+    EXPECT_TRUE(pool.Release(b));
+    EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), b);
+}
+
 TEST_F(PoolManagerTest, FirstRequestForUnbakedKindBuildsItsPool) {
     Define(ePoolItem::Axe, 5);
     engine::GameObject* axe = manager->SpawnObject(ePoolItem::Axe);
