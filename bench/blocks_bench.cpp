@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "game/blocks/destructible_cube.h"
 #include "game/blocks/voxel_component.h"
 #include "game/blocks/voxel_groups.h"
+#include "game/foundation/game_config.h"
 #include "game/services/pool_manager.h"
 #include "tests/game/blocks/voxel_oracle.h"
 
@@ -94,6 +96,9 @@ BENCHMARK(BM_ComponentSearchOracle)
 struct BlockWorld {
     explicit BlockWorld(bool asInGame = false) : asInGame(asInGame) {
         engine::Log::SetEcho(false);
+        // The game's tuning is always loaded; without it every hit would look for it on disk.
+        if (engine::Resources::Loaded<GameConfig>().empty())
+            engine::Resources::Add(std::make_shared<GameConfig>());
         eng.Service<engine::PhysicsWorld>();  // the game has one before any block
         voxel = {"Voxel", [](engine::GameObject& root) {
                      auto* r = root.AddComponent<engine::MeshRenderer>();
@@ -279,6 +284,35 @@ BENCHMARK(BM_HitOnTheFaceAsInGame)->Arg(30)->Arg(60)->Iterations(20)->Unit(bench
 BENCHMARK(BM_HitOnTheFaceAsInGameOracle)
     ->Arg(30)
     ->Arg(60)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+
+// Only what every removed voxel must go through whatever finds it: back to the pool, which
+// re-parents it under its holder and deactivates it. The game's voxels in a fresh 16³ block,
+// the first `N` in scan order, in one batch as a hit returns them.
+void BM_ReturnGameVoxelsToPool(benchmark::State& state) {
+    BlockWorld w(true);
+    DestructibleCube* cube = w.Build(block_templates::kBlockResolution);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<engine::GameObject*> returning;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cube->ClearVoxels();
+        engine::DestroyImmediate(&cube->gameObject());
+        cube = w.Build(block_templates::kBlockResolution);
+        returning.clear();
+        for (int i = 0; i < count; ++i) returning.push_back(cube->voxels->Take(i));
+        state.ResumeTiming();
+        w.pools->BackToPool(returning, ePoolItem::CubeCreator);
+    }
+    state.counters["ns_per_voxel"] = benchmark::Counter(
+        count * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// Arg: voxels returned (a face hit of radius 0.3 takes 240, of 0.6 1,696; the whole block 4,096).
+BENCHMARK(BM_ReturnGameVoxelsToPool)
+    ->Arg(240)
+    ->Arg(1696)
+    ->Arg(4096)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 

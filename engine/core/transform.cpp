@@ -228,7 +228,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     glm::vec3 offset;
     const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
-    Reparent(parent, worldPositionStays, Scene::Current(), translationOnly ? &offset : nullptr);
+    Reparent(parent, worldPositionStays, Scene::Current(), translationOnly ? &offset : nullptr,
+             false);
 }
 
 void Transform::SetParentAll(std::span<Transform* const> children, Transform* parent,
@@ -237,19 +238,36 @@ void Transform::SetParentAll(std::span<Transform* const> children, Transform* pa
     glm::vec3 offset;
     const bool translationOnly = worldPositionStays && IsTranslationChain(parent, offset);
     Scene& scene = Scene::Current();
-    for (Transform* child : children)
-        child->Reparent(parent, worldPositionStays, scene, translationOnly ? &offset : nullptr);
+    // Children mostly leave one parent together; its chain is looked at once per run.
+    const Transform* runParent = nullptr;
+    bool runTranslates = false;
+    for (Transform* child : children) {
+        if (worldPositionStays && (child->parent_ != runParent || child == children.front())) {
+            runParent = child->parent_;
+            glm::vec3 unused;
+            runTranslates = IsTranslationChain(runParent, unused);
+        }
+        child->Reparent(parent, worldPositionStays, scene, translationOnly ? &offset : nullptr,
+                        runTranslates);
+    }
 }
 
 void Transform::Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
-                         const glm::vec3* translationOffset) {
+                         const glm::vec3* translationOffset, bool oldChainTranslates) {
     if (parent == parent_) return;
     // A transform without children can only be an ancestor of itself.
     if (parent && (parent == this || (childCount_ > 0 && parent->IsChildOf(*this))))
         return;  // would make a cycle
     glm::vec3 worldPos{}, worldScale{};
     glm::quat worldRot{};
-    if (worldPositionStays) {
+    if (worldPositionStays && oldChainTranslates) {
+        // What position(), rotation() and lossyScale() give when no ancestor turns or scales.
+        worldPos = localPosition_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            worldPos = p->localPosition_ + worldPos;
+        worldRot = localRotation_;
+        worldScale = localScale_;
+    } else if (worldPositionStays) {
         worldPos = position();
         worldRot = rotation();
         worldScale = lossyScale();

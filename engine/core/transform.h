@@ -93,8 +93,9 @@ public:
     // Re-parents (null = scene root). With worldPositionStays the world
     // placement is kept; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    // SetParent for each of `children` in turn, reading the new parent's placement once:
-    // the callbacks these moves trigger must not move `parent` or its ancestors.
+    // SetParent for each of `children` in turn, reading the new parent's placement once and
+    // each run of siblings' old parent once: the callbacks these moves trigger must not move
+    // `parent`, the old parents or their ancestors.
     static void SetParentAll(std::span<Transform* const> children, Transform* parent,
                              bool worldPositionStays = true);
     int childCount() const { return childCount_; }
@@ -122,9 +123,10 @@ private:
     static ChildList SiblingsOf(Transform* parent, Scene& scene);
     // True when `t` and all its ancestors only translate (null counts too); `offset` is the sum.
     static bool IsTranslationChain(const Transform* t, glm::vec3& offset);
-    // SetParent with the scene and, when the new parent chain only translates, its offset.
+    // SetParent with the scene and, when the new parent chain only translates, its offset;
+    // `oldChainTranslates` when neither the current parent nor its ancestors turn or scale.
     void Reparent(Transform* parent, bool worldPositionStays, Scene& scene,
-                  const glm::vec3* translationOffset);
+                  const glm::vec3* translationOffset, bool oldChainTranslates);
     void Changed() {
         if (observer_) observer_->OnTransformChanged(*this);
     }

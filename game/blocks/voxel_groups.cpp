@@ -152,6 +152,11 @@ bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const i
     setPending_.clear();
     setSize_.clear();
 
+    // Past this many cells a labelling of the whole part is cheaper than searching on: a
+    // search step costs about as much as labelling thirty cells.
+    const size_t budget = std::max<size_t>(512, static_cast<size_t>(occ.count()) / 32);
+    // Merely starting costs six looks per removed cell: a big hit on a small part labels at once.
+    if (removed.size() * 64 > static_cast<size_t>(occ.count())) return true;
     // Every piece left of the one group touches a removed cell; start from those neighbours.
     for (int r : removed) {
         occ.ForEachFaceNeighbour(r, [&](int nb, bool occupied) {
@@ -163,6 +168,11 @@ bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const i
             setSize_.push_back(1);
             queue_.push_back(nb);
         });
+        // A big hit has more starting cells than the search may visit: label at once.
+        if (queue_.size() > budget) {
+            visited_ = static_cast<int64_t>(queue_.size());
+            return true;
+        }
     }
     int active = static_cast<int>(setParent_.size());
     if (active <= 1) return false;
@@ -180,9 +190,6 @@ bool VoxelGroupFinder::MayHaveSplit(const VoxelOccupancy& occ, std::span<const i
         visited_ = static_cast<int64_t>(queue_.size());
         return answer;
     };
-    // Past this many cells a labelling of the whole part is cheaper than searching on: a
-    // search step costs about as much as labelling thirty cells.
-    const size_t budget = std::max<size_t>(512, static_cast<size_t>(occ.count()) / 32);
     for (size_t head = 0; head < queue_.size(); ++head) {
         if (queue_.size() > budget) return done(true);
         const int c = queue_[head];

@@ -11,7 +11,14 @@ void Pool::Record(engine::GameObject* object, bool free) {
     const size_t slot = object->handle().index;
     if (slot >= placeByHandle_.size()) placeByHandle_.resize(slot + 1, 0);
     placeByHandle_[slot] = static_cast<uint32_t>(place + 1);
-    if (free) free_.push(place);
+    if (free) MarkFree(place);
+}
+
+void Pool::MarkFree(size_t place) {
+    const size_t word = place >> 6;
+    if (word >= freeBits_.size()) freeBits_.resize(word + 1, 0);
+    freeBits_[word] |= uint64_t{1} << (place & 63);
+    if (word < lowestFreeWord_) lowestFreeWord_ = word;
 }
 
 size_t Pool::IndexOf(engine::GameObject* object) const {
@@ -27,15 +34,19 @@ size_t Pool::IndexOf(engine::GameObject* object) const {
 }
 
 engine::GameObject* Pool::Get(const Factory& fallback) {
-    while (!free_.empty()) {
-        size_t i = free_.top();
-        free_.pop();
-        ItemPool& item = ObjectsInPool.At(i).second;
-        if (!item.Free) continue;
-        item.Free = false;
-        // An object destroyed behind the pool's back is never handed out again.
-        if (engine::GameObject* o = item.ItemObject.get()) return o;
+    for (size_t w = lowestFreeWord_; w < freeBits_.size(); ++w) {
+        lowestFreeWord_ = w;
+        while (freeBits_[w] != 0) {
+            const size_t i = (w << 6) | static_cast<size_t>(__builtin_ctzll(freeBits_[w]));
+            freeBits_[w] &= freeBits_[w] - 1;
+            ItemPool& item = ObjectsInPool.At(i).second;
+            if (!item.Free) continue;
+            item.Free = false;
+            // An object destroyed behind the pool's back is never handed out again.
+            if (engine::GameObject* o = item.ItemObject.get()) return o;
+        }
     }
+    lowestFreeWord_ = freeBits_.size();
     engine::GameObject* made = func ? func() : (fallback ? fallback() : nullptr);
     if (made) Record(made, false);
     return made;
@@ -48,7 +59,7 @@ bool Pool::Release(engine::GameObject* object) {
     ItemPool& item = ObjectsInPool.At(i).second;
     if (!item.Free) {
         item.Free = true;
-        free_.push(i);
+        MarkFree(i);
     }
     return true;
 }

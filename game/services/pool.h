@@ -1,11 +1,10 @@
 #pragma once
 // One kind's pool: every object it ever made or adopted, in creation order,
 // with its free flag. Taking gives the first free object in creation order
-// (kept in a heap of free positions, so it is not a walk); a dry pool grows
-// by one object per request.
+// (free positions are bits, read a word at a time from the lowest that may
+// hold one); a dry pool grows by one object per request.
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <span>
 #include <vector>
 
@@ -50,7 +49,9 @@ public:
 private:
     void Record(engine::GameObject* object, bool free);
     size_t IndexOf(engine::GameObject* object) const;
-    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> free_;
+    void MarkFree(size_t place);
+    std::vector<uint64_t> freeBits_;  // by place in ObjectsInPool
+    size_t lowestFreeWord_ = 0;       // no free place lies below this word
     // Each object's place in ObjectsInPool by its handle's slot (place + 1, 0 for none):
     // a hit returns thousands of voxels, and a hash lookup each costs cache misses.
     std::vector<uint32_t> placeByHandle_;

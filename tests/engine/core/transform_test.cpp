@@ -71,11 +71,16 @@ TEST_F(TransformTest, ChildOrderFindAndSiblingMoves) {
 }
 
 TEST_F(TransformTest, SetParentAllMatchesOneByOne) {
-    // Under a parent that only moves, and under one that turns and scales.
+    // Under a new parent that only moves, and under one that turns and scales; the children
+    // come in runs from an old parent two levels deep that only moves and from one that turns.
     for (bool turned : {false, true}) {
-        GameObject* from = GameObject::Create("from");
-        from->transform().SetPosition({1, 2, 3});
-        from->transform().SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(1, 0, 0)));
+        GameObject* base = GameObject::Create("base");
+        base->transform().SetPosition({0.25f, -1.5f, 2});
+        GameObject* moved = GameObject::Create("moved", &base->transform());
+        moved->transform().SetLocalPosition({1, 2, 3.3f});
+        GameObject* rotated = GameObject::Create("rotated");
+        rotated->transform().SetPosition({1, 2, 3});
+        rotated->transform().SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(1, 0, 0)));
         GameObject* to1 = GameObject::Create("to1");
         GameObject* to2 = GameObject::Create("to2");
         for (GameObject* to : {to1, to2}) {
@@ -85,11 +90,13 @@ TEST_F(TransformTest, SetParentAllMatchesOneByOne) {
                 to->transform().SetLocalScale({2, 1, 0.5f});
             }
         }
+        GameObject* from[] = {moved, moved, rotated, rotated, moved, rotated};
         std::vector<Transform*> batch, single;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             for (auto* list : {&batch, &single}) {
-                GameObject* v = GameObject::Create("v", &from->transform());
+                GameObject* v = GameObject::Create("v", &from[i]->transform());
                 v->transform().SetLocalPosition({0.1f * i, -0.3f * i, 0.7f});
+                v->transform().SetLocalRotation(glm::angleAxis(0.2f * i, glm::vec3(0, 0, 1)));
                 v->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
                 list->push_back(&v->transform());
             }
@@ -99,16 +106,17 @@ TEST_F(TransformTest, SetParentAllMatchesOneByOne) {
         Transform::SetParentAll(batch, &to1->transform(), true);
         for (Transform* t : single) t->SetParent(&to2->transform(), true);
         EXPECT_EQ(to1->transform().parent(), nullptr);
-        ASSERT_EQ(to1->transform().childCount(), 5);
-        ASSERT_EQ(to2->transform().childCount(), 5);
-        EXPECT_EQ(from->transform().childCount(), 0);
+        ASSERT_EQ(to1->transform().childCount(), 6);
+        ASSERT_EQ(to2->transform().childCount(), 6);
+        EXPECT_EQ(moved->transform().childCount(), 0);
+        EXPECT_EQ(rotated->transform().childCount(), 0);
         Transform* a = to1->transform().firstChild();
         Transform* b = to2->transform().firstChild();
-        for (int i = 0; i < 5; ++i, a = a->nextSibling(), b = b->nextSibling()) {
+        for (int i = 0; i < 6; ++i, a = a->nextSibling(), b = b->nextSibling()) {
             EXPECT_EQ(a, batch[i]) << "appended in order";
-            EXPECT_EQ(a->localPosition(), b->localPosition());
-            EXPECT_EQ(a->localRotation(), b->localRotation());
-            EXPECT_EQ(a->localScale(), b->localScale());
+            EXPECT_EQ(a->localPosition(), b->localPosition()) << i;
+            EXPECT_EQ(a->localRotation(), b->localRotation()) << i;
+            EXPECT_EQ(a->localScale(), b->localScale()) << i;
         }
     }
 }

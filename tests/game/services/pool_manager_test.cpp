@@ -54,6 +54,21 @@ TEST_F(PoolManagerTest, GrowsByOneAndReusesTheFirstCreated) {
     EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[2]);
 }
 
+TEST_F(PoolManagerTest, TheFirstFreeInCreationOrderComesNextInALargePool) {
+    Define(ePoolItem::FlyingUICoin, 150);
+    manager->Prebake();
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 150; ++i) taken.push_back(manager->SpawnObject(ePoolItem::FlyingUICoin));
+    for (int i : {140, 65, 3, 64, 149}) manager->BackToPool(taken[i], ePoolItem::FlyingUICoin);
+    for (int i : {3, 64}) EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[i]);
+    manager->BackToPool(taken[0], ePoolItem::FlyingUICoin);  // below the ones still free
+    for (int i : {0, 65, 140, 149})
+        EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), taken[i]);
+    EXPECT_EQ(manager->AllPools.Find(ePoolItem::FlyingUICoin)->size(), 150u);
+    manager->SpawnObject(ePoolItem::FlyingUICoin);
+    EXPECT_EQ(manager->AllPools.Find(ePoolItem::FlyingUICoin)->size(), 151u);
+}
+
 TEST_F(PoolManagerTest, ReturningManyAtOnceLeavesWhatReturningEachLeaves) {
     Define(ePoolItem::FlyingUICoin, 0);
     manager->Prebake();
