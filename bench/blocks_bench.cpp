@@ -242,8 +242,8 @@ BENCHMARK(BM_HitRemovingOnePercentAsInGameOracle)
     ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);
 
-// The game's own hits on its 16³ block: an axe striking the middle of the front face with
-// the smallest damage radius (0.3) and with twice it, neither cutting anything off.
+// The game's own hits on its 16³ block: an axe striking the middle of the front face, none
+// cutting anything off.
 template <bool Oracle>
 void HitOnTheFace(benchmark::State& state) {
     BlockWorld w(true);
@@ -266,7 +266,8 @@ void HitOnTheFace(benchmark::State& state) {
         else
             cube->DestroyVoxelsAt({0.f, 0.f, -0.5f}, radius);
         state.PauseTiming();
-        removedTotal += before - cube->voxels->count();
+        // A hit that takes every voxel ends the part and lets go of its grid.
+        removedTotal += before - (cube->voxels ? cube->voxels->count() : 0);
         splits += static_cast<int>(engine::FindObjectsOfType<DestructibleCube>().size() - parts);
         state.ResumeTiming();
     }
@@ -279,11 +280,20 @@ void BM_HitOnTheFaceAsInGame(benchmark::State& s) {
 void BM_HitOnTheFaceAsInGameOracle(benchmark::State& s) {
     HitOnTheFace<true>(s);
 }
-// Arg: the damage radius in hundredths.
-BENCHMARK(BM_HitOnTheFaceAsInGame)->Arg(30)->Arg(60)->Iterations(20)->Unit(benchmark::kMicrosecond);
+// Arg: the damage radius in hundredths. 0.77 is the first hit on the first block at the first
+// axe power; 1.38 the median hit of a seeded twenty-minute bot run (it clears the whole block).
+BENCHMARK(BM_HitOnTheFaceAsInGame)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(77)
+    ->Arg(138)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitOnTheFaceAsInGameOracle)
     ->Arg(30)
     ->Arg(60)
+    ->Arg(77)
+    ->Arg(138)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 
