@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/internal/bullet_allocator.h"
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/physics.h"
 
@@ -47,6 +48,12 @@ void SwapRemove(std::vector<T*>& list, int& slot, auto slotOf) {
     slot = -1;
 }
 
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+    // Before the world's first allocation from Bullet.
+    InstallBulletAllocator();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 }  // namespace
 
 BodyState::BodyState(Rigidbody& r) : ObjectTag(Kind::Body), owner(&r) {
@@ -58,7 +65,7 @@ BodyState::BodyState(Rigidbody& r) : ObjectTag(Kind::Body), owner(&r) {
 BodyState::~BodyState() = default;
 
 WorldImpl::WorldImpl()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
