@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -85,6 +87,99 @@ void BM_Remove100Children(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Remove100Children)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Time per collider switched, in nanoseconds.
+void ReportPerCollider(benchmark::State& state, size_t colliders) {
+    state.counters["ns_per_collider"] = benchmark::Counter(
+        static_cast<double>(colliders) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// A held block of 2,048 boxes, as the game holds one: kinematic, every axis frozen.
+Block MakeHeldBlock() {
+    Block b = MakeBlock({16, 16, 8}, 1.f, {0, 0, 0}, true);
+    b.body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    return b;
+}
+
+std::vector<GameObject*> ObjectsOf(const std::vector<BoxCollider*>& voxels) {
+    std::vector<GameObject*> objects;
+    for (BoxCollider* v : voxels) objects.push_back(&v->gameObject());
+    return objects;
+}
+
+// A cast far from everything: only the world's catching up with the scene costs.
+void CatchUp(Engine& engine) {
+    RaycastHit hit;
+    World(engine).Cast({0, 1000, 0}, 0, {0, 1, 0}, hit, 10, LayerMask::All());
+}
+
+// The timed part of the rows below, in a function of its own so that a profiler can count it
+// alone (valgrind --tool=callgrind --toggle-collect='*SwitchAndCatchUp*').
+[[gnu::noinline]] void SwitchAndCatchUp(Engine& engine, const std::vector<GameObject*>& objects,
+                                        bool active) {
+    GameObject::SetActiveAll(objects, active);
+    CatchUp(engine);
+}
+
+// A big hit: the 850 boxes of a fresh held block nearest a point on its face leave in one
+// call, and the world catches up.
+void BM_DisableManyChildrenAtOnce(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    constexpr size_t kGone = 850;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Block b = MakeHeldBlock();
+        std::vector<BoxCollider*> nearest = b.voxels;
+        const glm::vec3 hitAt(0, 0, -4);
+        auto distance = [&](BoxCollider* v) {
+            return glm::distance(v->transform().position(), hitAt);
+        };
+        std::nth_element(nearest.begin(), nearest.begin() + kGone, nearest.end(),
+                         [&](BoxCollider* a, BoxCollider* c) { return distance(a) < distance(c); });
+        nearest.resize(kGone);
+        // In the order they were built, as a block hands its voxels back.
+        std::sort(nearest.begin(), nearest.end());
+        const std::vector<GameObject*> gone = ObjectsOf(nearest);
+        CatchUp(engine);
+        state.ResumeTiming();
+        SwitchAndCatchUp(engine, gone, false);
+        state.PauseTiming();
+        DestroyImmediate(b.root);
+        state.ResumeTiming();
+    }
+    ReportPerCollider(state, kGone);
+}
+BENCHMARK(BM_DisableManyChildrenAtOnce)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole of a fresh held block's 2,048 boxes joining it in one call.
+void BM_EnableManyChildrenAtOnce(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    size_t count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Block b = MakeHeldBlock();
+        const std::vector<GameObject*> all = ObjectsOf(b.voxels);
+        count = all.size();
+        GameObject::SetActiveAll(all, false);
+        CatchUp(engine);
+        state.ResumeTiming();
+        SwitchAndCatchUp(engine, all, true);
+        state.PauseTiming();
+        DestroyImmediate(b.root);
+        state.ResumeTiming();
+    }
+    ReportPerCollider(state, count);
+}
+BENCHMARK(BM_EnableManyChildrenAtOnce)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One sphere cast of radius 0.5 from a camera-like spot at a 16^3 block of cells
 // `cell` wide; cells of 1 match the radius, cells of 1/4 put dozens under it.

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/internal/bullet_allocator.h"
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/physics.h"
 
@@ -47,6 +48,12 @@ void SwapRemove(std::vector<T*>& list, int& slot, auto slotOf) {
     slot = -1;
 }
 
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+    // Before the world's first allocation from Bullet.
+    InstallBulletAllocator();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 }  // namespace
 
 BodyState::BodyState(Rigidbody& r) : ObjectTag(Kind::Body), owner(&r) {
@@ -58,7 +65,7 @@ BodyState::BodyState(Rigidbody& r) : ObjectTag(Kind::Body), owner(&r) {
 BodyState::~BodyState() = default;
 
 WorldImpl::WorldImpl()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -83,7 +90,8 @@ WorldImpl::~WorldImpl() {
                     b.compound.Remove(*s);
                     s->mode = ColliderState::Mode::Off;
                     s->world = nullptr;
-                    s->chain.clear();
+                    s->nearestWatch = nullptr;
+                    s->fartherWatches.clear();
                 }
                 b.inWorld = false;
                 b.world = nullptr;
@@ -91,7 +99,8 @@ WorldImpl::~WorldImpl() {
                 auto& s = static_cast<ColliderState&>(*tag);
                 s.mode = ColliderState::Mode::Off;
                 s.world = nullptr;
-                s.chain.clear();
+                s.nearestWatch = nullptr;
+                s.fartherWatches.clear();
             }
         }
         dynamics_->removeCollisionObject(o);
@@ -347,7 +356,9 @@ void WorldImpl::Attach(ColliderState& s) {
 }
 
 void WorldImpl::Detach(ColliderState& s) {
-    UnwatchChain(s);
+    // Asked for now, the watch arrives while the collider leaves Bullet; a block hit
+    // detaches a thousand colliders whose watches lie all over memory.
+    __builtin_prefetch(s.nearestWatch, 1);
     switch (s.mode) {
         case ColliderState::Mode::Child:
             s.body->compound.Remove(s);
@@ -369,6 +380,7 @@ void WorldImpl::Detach(ColliderState& s) {
         case ColliderState::Mode::Off:
             return;
     }
+    UnwatchChain(s);
     shapes_.Release(s.shape);
     s.shape = nullptr;
     s.body = nullptr;
@@ -455,12 +467,19 @@ void WorldImpl::WatchChain(ColliderState& s) {
     // A part of a body moves with it; only the transforms between the two matter.
     Transform* stop = s.mode == ColliderState::Mode::Child ? &s.body->owner->transform() : nullptr;
     for (Transform* t = &s.owner->transform(); t && t != stop; t = t->parent())
-        if (TransformWatches::Watch* w = watches_.Acquire(*t)) s.chain.push_back(w);
+        if (TransformWatches::Watch* w = watches_.Acquire(*t)) {
+            if (!s.nearestWatch)
+                s.nearestWatch = w;
+            else
+                s.fartherWatches.push_back(w);
+        }
 }
 
 void WorldImpl::UnwatchChain(ColliderState& s) {
-    for (TransformWatches::Watch* w : s.chain) watches_.Release(w);
-    s.chain.clear();
+    watches_.Release(s.nearestWatch);
+    s.nearestWatch = nullptr;
+    for (TransformWatches::Watch* w : s.fartherWatches) watches_.Release(w);
+    s.fartherWatches.clear();
 }
 
 void WorldImpl::RefreshBelow(Transform& changed) {

@@ -45,10 +45,13 @@ struct ColliderState : ObjectTag, CompoundChild {
     uint32_t serial = 0;        // new each time it joins the world; pairs are keyed by it
     BodyState* body = nullptr;  // the body it is a part of (Child) or rides on (Trigger)
     btCollisionShape* shape = nullptr;
-    std::unique_ptr<btCollisionObject> object;    // Static and Trigger only
-    int triggerSlot = -1;                         // in WorldImpl::bodyTriggers_
-    int bodyTriggerSlot = -1;                     // in BodyState::triggers
-    std::vector<TransformWatches::Watch*> chain;  // transforms whose moves move it
+    std::unique_ptr<btCollisionObject> object;  // Static and Trigger only
+    int triggerSlot = -1;                       // in WorldImpl::bodyTriggers_
+    int bodyTriggerSlot = -1;                   // in BodyState::triggers
+    // The transforms whose moves move it. The nearest is kept apart, as most colliders
+    // (a body's voxels) have no other, and letting go of it then needs no second fetch.
+    TransformWatches::Watch* nearestWatch = nullptr;
+    std::vector<TransformWatches::Watch*> fartherWatches;
 };
 
 struct BodyState : ObjectTag {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace engine::physics_internal {
@@ -31,6 +33,165 @@ void ExpectConsistent(const CompoundShape& c, const std::vector<Owner*>& live) {
             const_cast<CompoundShape&>(c).getChildList()[o->childIndex];
         EXPECT_EQ(child.m_node->dataAsInt, o->childIndex);
     }
+}
+
+// Both trees alike node for node: the same shape, volumes, links and leaf indices.
+void ExpectSameTree(const btDbvtNode* ours, const btDbvtNode* bullets) {
+    ASSERT_EQ(ours == nullptr, bullets == nullptr);
+    if (!ours) return;
+    ASSERT_EQ(ours->isleaf(), bullets->isleaf());
+    EXPECT_EQ(ours->volume.Mins(), bullets->volume.Mins());
+    EXPECT_EQ(ours->volume.Maxs(), bullets->volume.Maxs());
+    if (ours->isleaf()) {
+        EXPECT_EQ(ours->dataAsInt, bullets->dataAsInt);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(ours->childs[i]->parent, ours);
+        ExpectSameTree(ours->childs[i], bullets->childs[i]);
+    }
+}
+
+// Our compound beside a plain Bullet one fed the same changes, where each removal
+// takes effect at once; `byIndex` follows the one-by-one swap removal by hand.
+struct Twin {
+    btBoxShape small{btVector3(0.5f, 0.5f, 0.5f)};
+    btBoxShape long_{btVector3(2.f, 0.25f, 0.5f)};
+    CompoundShape ours;
+    btCompoundShape bullets{/*enableDynamicAabbTree=*/true};
+    std::deque<Owner> owners;
+    std::vector<Owner*> byIndex;
+    std::mt19937 rng{5};
+
+    int size() const { return static_cast<int>(byIndex.size()); }
+    int Any() { return std::uniform_int_distribution<int>(0, size() - 1)(rng); }
+    btTransform Somewhere() {
+        std::uniform_real_distribution<float> u(-20.f, 20.f);
+        return At(u(rng), u(rng), u(rng));
+    }
+    void Add() {
+        Owner& o = owners.emplace_back();
+        o.placed = Somewhere();
+        btCollisionShape* shape = owners.size() % 3 == 0 ? &long_ : &small;
+        ours.Add(o, o.placed, shape);
+        bullets.addChildShape(o.placed, shape);
+        byIndex.push_back(&o);
+    }
+    void RemoveAt(int index) {
+        ours.Remove(*byIndex[index]);
+        bullets.removeChildShapeByIndex(index);
+        byIndex[index] = byIndex.back();
+        byIndex.pop_back();
+    }
+    void MoveAt(int index) {
+        Owner& o = *byIndex[index];
+        o.placed = Somewhere();
+        ours.Move(o, o.placed);
+        bullets.updateChildTransform(index, o.placed, false);
+    }
+};
+
+TEST(CompoundShapeTest, RemovalsLeaveWhatRemovingOneByOneLeaves) {
+    using Script = std::function<void(Twin&)>;
+    const std::vector<std::pair<std::string, Script>> cases = {
+        {"many in a row",
+         [](Twin& t) {
+             for (int i = 0; i < 250; ++i) t.RemoveAt(t.Any());
+         }},
+        {"all of them",
+         [](Twin& t) {
+             while (t.size() > 0) t.RemoveAt(t.Any());
+         }},
+        {"always the last",
+         [](Twin& t) {
+             for (int i = 0; i < 120; ++i) t.RemoveAt(t.size() - 1);
+         }},
+        {"always the first",
+         [](Twin& t) {
+             for (int i = 0; i < 120; ++i) t.RemoveAt(0);
+         }},
+        {"all but one, then adds",
+         [](Twin& t) {
+             while (t.size() > 1) t.RemoveAt(t.Any());
+             for (int i = 0; i < 30; ++i) t.Add();
+         }},
+        {"interleaved with adds and moves",
+         [](Twin& t) {
+             for (int round = 0; round < 900; ++round) {
+                 const int action = std::uniform_int_distribution<int>(0, 9)(t.rng);
+                 if (action < 6 && t.size() > 0)
+                     t.RemoveAt(t.Any());
+                 else if (action < 7 && t.size() > 0)
+                     t.MoveAt(t.Any());
+                 else
+                     t.Add();
+             }
+         }},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        Twin t;
+        for (int i = 0; i < 400; ++i) t.Add();
+        t.ours.RefitBounds();
+        script(t);
+        t.ours.RefitBounds();
+        EXPECT_FALSE(t.ours.stale());
+        ExpectConsistent(t.ours, t.byIndex);
+        ASSERT_EQ(t.ours.childCount(), t.bullets.getNumChildShapes());
+        for (int i = 0; i < t.size(); ++i) {
+            EXPECT_EQ(t.ours.OwnerAt(i), t.byIndex[i]) << i;
+            EXPECT_EQ(t.ours.getChildTransform(i).getOrigin(),
+                      t.bullets.getChildTransform(i).getOrigin())
+                << i;
+            EXPECT_EQ(t.ours.getChildShape(i), t.bullets.getChildShape(i)) << i;
+        }
+        const btDbvt& ourTree = *t.ours.getDynamicAabbTree();
+        const btDbvt& bulletTree = *t.bullets.getDynamicAabbTree();
+        EXPECT_EQ(ourTree.m_leaves, bulletTree.m_leaves);
+        if (ourTree.m_root) {
+            EXPECT_EQ(ourTree.m_root->parent, nullptr);
+        }
+        ExpectSameTree(ourTree.m_root, bulletTree.m_root);
+        // Tight bounds: exactly the children left.
+        btVector3 lo(0, 0, 0), hi(0, 0, 0);
+        for (int i = 0; i < t.size(); ++i) {
+            btVector3 a, b;
+            t.ours.getChildShape(i)->getAabb(t.ours.getChildTransform(i), a, b);
+            if (i == 0) lo = a, hi = b;
+            lo.setMin(a);
+            hi.setMax(b);
+        }
+        if (const btDbvtNode* root = ourTree.m_root) {
+            EXPECT_EQ(root->volume.Mins(), lo);
+            EXPECT_EQ(root->volume.Maxs(), hi);
+        }
+        btVector3 a, b;
+        t.ours.getAabb(btTransform::getIdentity(), a, b);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(a[i], lo[i], 1e-5f);
+            EXPECT_NEAR(b[i], hi[i], 1e-5f);
+        }
+    }
+}
+
+TEST(CompoundShapeTest, RemovedLeavesWaitForTheNextRefitOrChange) {
+    Twin t;
+    for (int i = 0; i < 50; ++i) t.Add();
+    t.ours.RefitBounds();
+    EXPECT_FALSE(t.ours.stale());
+    t.RemoveAt(3);
+    t.RemoveAt(3);
+    EXPECT_TRUE(t.ours.stale());
+    EXPECT_EQ(t.ours.childCount(), 48);
+    EXPECT_EQ(t.ours.getDynamicAabbTree()->m_leaves, 50);  // still in the tree
+    // Any change to the tree comes after them.
+    t.Add();
+    EXPECT_FALSE(t.ours.stale());
+    EXPECT_EQ(t.ours.getDynamicAabbTree()->m_leaves, 49);
+    t.RemoveAt(0);
+    t.MoveAt(1);
+    EXPECT_FALSE(t.ours.stale());
+    ExpectSameTree(t.ours.getDynamicAabbTree()->m_root, t.bullets.getDynamicAabbTree()->m_root);
 }
 
 TEST(CompoundShapeTest, RandomAddsRemovesAndMovesKeepIndicesAndBoundsRight) {

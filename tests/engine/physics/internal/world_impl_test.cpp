@@ -1,6 +1,8 @@
 #include "engine/physics/internal/world_impl.h"
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -92,6 +94,118 @@ TEST_F(WorldImplTest, RandomRemovalsLeaveExactlyTheRestInTheCompound) {
             EXPECT_EQ(found, expected != nullptr) << x << "," << y;
             EXPECT_EQ(hit.collider.get(), expected) << x << "," << y;
         }
+}
+
+// A held body over one layer of n x n unit boxes in the z = 0 plane, so that a cast
+// along z meets only the box of its own cell.
+Block MakeHeldLayer(int n) {
+    Block b;
+    b.n = n;
+    b.cell = 1;
+    b.root = GameObject::Create("layer");
+    b.body = b.root->AddComponent<Rigidbody>();
+    b.body->SetIsKinematic(true);
+    b.body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            GameObject* v = GameObject::Create(fmt::format("v{}_{}", x, y), &b.root->transform());
+            v->transform().SetLocalPosition({x, y, 0});
+            v->transform().SetLocalScale(glm::vec3(0.9f));
+            b.voxels.push_back(v->AddComponent<BoxCollider>());
+        }
+    return b;
+}
+
+TEST_F(WorldImplTest, ManyChildrenLeavingAtOnceLeaveCastsAndBoundsExactlyOnTheRest) {
+    constexpr int n = 16;
+    Block b = MakeHeldLayer(n);
+    Frame();
+    const auto& compound = CompoundOf(b.body);
+    // The child order that removing and adding one by one gives.
+    std::vector<const ColliderState*> order;
+    for (int i = 0; i < compound.childCount(); ++i)
+        order.push_back(static_cast<const ColliderState*>(compound.OwnerAt(i)));
+    auto leave = [&](const std::vector<BoxCollider*>& voxels) {
+        std::vector<GameObject*> objects;
+        for (BoxCollider* v : voxels) {
+            objects.push_back(&v->gameObject());
+            auto at = std::find(order.begin(), order.end(), WorldImpl::StateOf(*v));
+            *at = order.back();
+            order.pop_back();
+        }
+        GameObject::SetActiveAll(objects, false);
+    };
+    auto comeBack = [&](const std::vector<BoxCollider*>& voxels) {
+        std::vector<GameObject*> objects;
+        for (BoxCollider* v : voxels) {
+            objects.push_back(&v->gameObject());
+            order.push_back(WorldImpl::StateOf(*v));
+        }
+        GameObject::SetActiveAll(objects, true);
+    };
+    auto cellOf = [&](int x, int y) { return b.voxels[x * n + y]; };
+    std::vector<bool> gone(n * n, false);
+    auto checkCasts = [&](const char* when) {
+        SCOPED_TRACE(when);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y) {
+                BoxCollider* expected = gone[x * n + y] ? nullptr : cellOf(x, y);
+                const glm::vec3 from(x, y, -5);
+                RaycastHit ray, sphere;
+                EXPECT_EQ(Physics::Raycast(from, {0, 0, 1}, ray, 10), expected != nullptr);
+                EXPECT_EQ(ray.collider.get(), expected) << x << "," << y;
+                EXPECT_EQ(Physics::SphereCast(from, 0.3f, {0, 0, 1}, sphere, 10),
+                          expected != nullptr);
+                EXPECT_EQ(sphere.collider.get(), expected) << x << "," << y;
+                if (expected) {
+                    lo = glm::min(lo, expected->bounds().min());
+                    hi = glm::max(hi, expected->bounds().max());
+                }
+            }
+        ASSERT_EQ(compound.childCount(), static_cast<int>(order.size()));
+        for (int i = 0; i < compound.childCount(); ++i) EXPECT_EQ(compound.OwnerAt(i), order[i]);
+        if (order.empty()) return;
+        btRigidBody* live = world().LiveBody(*b.body);
+        ASSERT_NE(live, nullptr);
+        btVector3 a, c;
+        live->getCollisionShape()->getAabb(live->getWorldTransform(), a, c);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(a[i], lo[i], 1e-5f);
+            EXPECT_NEAR(c[i], hi[i], 1e-5f);
+        }
+    };
+    // A hit's worth in one call: a disc, and a scattering elsewhere.
+    std::vector<BoxCollider*> hit;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y)
+            if ((x - 5) * (x - 5) + (y - 6) * (y - 6) <= 16 || (x * 7 + y * 3) % 11 == 0) {
+                hit.push_back(cellOf(x, y));
+                gone[x * n + y] = true;
+            }
+    leave(hit);
+    checkCasts("after one hit");
+    // Some come back while more leave, before anything looks.
+    std::vector<BoxCollider*> back(hit.begin(), hit.begin() + 10), more;
+    for (BoxCollider* v : back)
+        gone[std::find(b.voxels.begin(), b.voxels.end(), v) - b.voxels.begin()] = false;
+    comeBack(back);
+    for (int y = 0; y < n; ++y)
+        if (!gone[(n - 1) * n + y]) {
+            more.push_back(cellOf(n - 1, y));
+            gone[(n - 1) * n + y] = true;
+        }
+    leave(more);
+    checkCasts("after some came back and more left");
+    // And then every one left.
+    std::vector<BoxCollider*> rest;
+    for (int i = 0; i < n * n; ++i)
+        if (!gone[i]) {
+            rest.push_back(b.voxels[i]);
+            gone[i] = true;
+        }
+    leave(rest);
+    checkCasts("after the last left");
 }
 
 TEST_F(WorldImplTest, MovingOrResizingOneChildTouchesOnlyThatChild) {
