@@ -63,6 +63,8 @@ void DestructibleCube::InitializeCube() {
     healthPercentage = 100;
     oneGroupAtMost_ = true;
     occlusionSettled_ = false;
+    hittableCell_ = 0;
+    mayLackColliders_ = true;
     const float s = cubeSize / static_cast<float>(resolution);
     const float o = cubeSize * 0.5f - s * 0.5f;
     // Voxels sit at the part's position plus its rotation applied to the cell offset.
@@ -83,6 +85,7 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
         if (engine::Collider* c = collider.get()) c->SetEnabled(true);
     };
     int counter = 0;
+    bool anyCollider = false;
     const int n = resolution;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
@@ -102,12 +105,14 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
                     engine::Collider* collider =
                         vc ? vc->collider : voxel->GetComponent<engine::Collider>();
                     if (collider) collider->SetEnabled(false);
+                    anyCollider = anyCollider || collider;
                     if (counter % 2 == 0 && collider) StartRoutine(reEnable(collider));
                 }
                 ++counter;
                 if (counter % 50 == 0) co_await engine::NextFrame();
             }
     if (!voxels) co_return;
+    mayLackColliders_ = anyCollider;
     voxels->ForEachVoxel([](int, engine::GameObject* v) { v->SetActive(true); });
     voxels->ForEachVoxel([this](int i, engine::GameObject*) { RefreshOcclusion(i); });
     occlusionSettled_ = true;
@@ -196,18 +201,34 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
 }
 
 void DestructibleCube::KeepHittable() {
-    if (!voxels || voxels->count() == 0) return;
+    if (!voxels || voxels->count() == 0 || !mayLackColliders_) return;
     // Half the voxels are built without a collider. A part left with only those could never be
     // tapped or hit again and would stand for good, so they get theirs back.
+    auto hittable = [](const VoxelComponent* v) {
+        return v && v->gameObject().activeSelf() && v->collider && v->collider->enabled();
+    };
+    // Mostly the voxel found last time still stands; else the next one is near it in scan order.
+    if (hittable(voxels->VoxelAt(hittableCell_))) return;
     const int cells = voxels->occupancy().cellCount();
-    bool built = false;
-    for (int i = 0; i < cells; ++i) {
+    bool built = false, anyCollider = false;
+    for (int k = 0; k < cells; ++k) {
+        const int i = (hittableCell_ + k) % cells;
+        if (!voxels->occupancy().Get(i)) continue;
         const VoxelComponent* v = voxels->VoxelAt(i);
+        if (v && v->collider) anyCollider = true;
         if (!v || !v->gameObject().activeSelf()) continue;
         built = true;
-        if (v->collider && v->collider->enabled()) return;
+        if (hittable(v)) {
+            hittableCell_ = i;
+            return;
+        }
     }
     if (!built) return;  // still being built: the spawning routine decides
+    // A built part never gains voxels: one whose voxels have no colliders never needs this again.
+    if (!anyCollider) {
+        mayLackColliders_ = false;
+        return;
+    }
     for (int i = 0; i < cells; ++i)
         if (VoxelComponent* v = voxels->VoxelAt(i); v && v->collider) v->collider->SetEnabled(true);
 }
@@ -275,6 +296,7 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
         p.BlockData = BlockData;
     });
     part->voxels = std::make_unique<VoxelGrid>(resolution);
+    part->mayLackColliders_ = mayLackColliders_;
     part->localFrame_ = worldNow.Transformed(go->transform().worldToLocalMatrix());
     part->totalVoxels = totalVoxels;
     part->remainingVoxels = static_cast<int>(group.size());

@@ -96,5 +96,9 @@ private:
     bool oneGroupAtMost_ = true;
     // True once every voxel's hiding follows the six-neighbour rule (after building).
     bool occlusionSettled_ = false;
+    // KeepHittable's memory: a cell whose voxel last had an enabled collider, and false once
+    // the part is known to hold no voxel with a collider at all (learnt while building).
+    int hittableCell_ = 0;
+    bool mayLackColliders_ = true;
     std::vector<int> removed_;
 };
