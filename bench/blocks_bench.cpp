@@ -132,6 +132,17 @@ struct BlockWorld {
         eng.Frame(1.f / 60.f);
         return cube;
     }
+    // Hands the block's voxels back to the pool and destroys the block at once.
+    static void Discard(DestructibleCube* cube) {
+        cube->ClearVoxels();
+        engine::DestroyImmediate(&cube->gameObject());
+    }
+    // A whole block in place of one that has been hit.
+    DestructibleCube* Rebuild(DestructibleCube* cube) {
+        const int n = cube->resolution;
+        Discard(cube);
+        return Build(n);
+    }
     // The first hits make the search's scratch space and the physics world; not measured.
     void WarmUp(DestructibleCube& cube, std::mt19937& rng) {
         eng.Service<engine::PhysicsWorld>();
@@ -255,9 +266,7 @@ void HitOnTheFace(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh block for every hit, as each strike meets a whole face.
-        cube->ClearVoxels();
-        engine::DestroyImmediate(&cube->gameObject());
-        cube = w.Build(block_templates::kBlockResolution);
+        cube = w.Rebuild(cube);
         const size_t parts = engine::FindObjectsOfType<DestructibleCube>().size();
         const int before = cube->voxels->count();
         state.ResumeTiming();
@@ -307,9 +316,7 @@ void BM_ReturnGameVoxelsToPool(benchmark::State& state) {
     std::vector<engine::GameObject*> returning;
     for (auto _ : state) {
         state.PauseTiming();
-        cube->ClearVoxels();
-        engine::DestroyImmediate(&cube->gameObject());
-        cube = w.Build(block_templates::kBlockResolution);
+        cube = w.Rebuild(cube);
         returning.clear();
         for (int i = 0; i < count; ++i) returning.push_back(cube->voxels->Take(i));
         state.ResumeTiming();
@@ -402,8 +409,7 @@ void BM_BuildBlockFromWarmPool(benchmark::State& state) {
     for (auto _ : state) {
         DestructibleCube* cube = w.Build(n);
         state.PauseTiming();
-        cube->ClearVoxels();
-        engine::DestroyImmediate(&cube->gameObject());
+        BlockWorld::Discard(cube);
         state.ResumeTiming();
     }
 }
