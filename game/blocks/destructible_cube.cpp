@@ -43,6 +43,15 @@ Gathered& Gather() {
     return gathered;
 }
 
+// The mean of the voxels' world positions, summed in the group's order so that a new part lands
+// on the same spot to the last bit however the positions were read.
+template <class PositionOf>
+glm::vec3 MeanPosition(std::span<const int> group, PositionOf positionOf) {
+    glm::vec3 sum(0.f);
+    for (int i : group) sum += positionOf(i);
+    return group.empty() ? sum : sum / static_cast<float>(group.size());
+}
+
 CubeSpawner* Spawner() {
     return CubeSpawner::IsInstanceNull() ? nullptr : CubeSpawner::Instance();
 }
@@ -64,7 +73,7 @@ void DestructibleCube::InitializeCube() {
     oneGroupAtMost_ = true;
     occlusionSettled_ = false;
     hittableCell_ = 0;
-    mayLackColliders_ = true;
+    holdsColliders_ = true;
     const float s = cubeSize / static_cast<float>(resolution);
     const float o = cubeSize * 0.5f - s * 0.5f;
     // Voxels sit at the part's position plus its rotation applied to the cell offset.
@@ -112,7 +121,7 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
                 if (counter % 50 == 0) co_await engine::NextFrame();
             }
     if (!voxels) co_return;
-    mayLackColliders_ = anyCollider;
+    holdsColliders_ = anyCollider;
     voxels->ForEachVoxel([](int, engine::GameObject* v) { v->SetActive(true); });
     voxels->ForEachVoxel([this](int i, engine::GameObject*) { RefreshOcclusion(i); });
     occlusionSettled_ = true;
@@ -201,7 +210,7 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
 }
 
 void DestructibleCube::KeepHittable() {
-    if (!voxels || voxels->count() == 0 || !mayLackColliders_) return;
+    if (!voxels || voxels->count() == 0 || !holdsColliders_) return;
     // Half the voxels are built without a collider. A part left with only those could never be
     // tapped or hit again and would stand for good, so they get theirs back.
     auto hittable = [](const VoxelComponent* v) {
@@ -226,7 +235,7 @@ void DestructibleCube::KeepHittable() {
     if (!built) return;  // still being built: the spawning routine decides
     // A built part never gains voxels: one whose voxels have no colliders never needs this again.
     if (!anyCollider) {
-        mayLackColliders_ = false;
+        holdsColliders_ = false;
         return;
     }
     for (int i = 0; i < cells; ++i)
@@ -259,9 +268,7 @@ void DestructibleCube::SplitOff(int groupCount) {
 }
 
 glm::vec3 DestructibleCube::CalculateGroupCenter(std::span<const int> group) const {
-    glm::vec3 sum(0.f);
-    for (int i : group) sum += voxels->At(i)->transform().position();
-    return group.empty() ? sum : sum / static_cast<float>(group.size());
+    return MeanPosition(group, [this](int i) { return voxels->At(i)->transform().position(); });
 }
 
 DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> group) {
@@ -273,10 +280,7 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
     for (int i : group) g.cells.Set(i);
     g.positions.resize(static_cast<size_t>(g.cells.cellCount()));
     g.cells.ForEachOccupied([&](int i) { g.positions[i] = voxels->At(i)->transform().position(); });
-    // CalculateGroupCenter's sum, in its order.
-    glm::vec3 sum(0.f);
-    for (int i : group) sum += g.positions[i];
-    const glm::vec3 centre = group.empty() ? sum : sum / static_cast<float>(group.size());
+    const glm::vec3 centre = MeanPosition(group, [&](int i) { return g.positions[i]; });
 
     const CellFrame worldNow = WorldCellFrame();
     engine::GameObject* go = engine::GameObject::Create("VoxelGroup");
@@ -296,7 +300,7 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
         p.BlockData = BlockData;
     });
     part->voxels = std::make_unique<VoxelGrid>(resolution);
-    part->mayLackColliders_ = mayLackColliders_;
+    part->holdsColliders_ = holdsColliders_;
     part->localFrame_ = worldNow.Transformed(go->transform().worldToLocalMatrix());
     part->totalVoxels = totalVoxels;
     part->remainingVoxels = static_cast<int>(group.size());

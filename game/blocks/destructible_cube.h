@@ -96,9 +96,9 @@ private:
     bool oneGroupAtMost_ = true;
     // True once every voxel's hiding follows the six-neighbour rule (after building).
     bool occlusionSettled_ = false;
-    // KeepHittable's memory: a cell whose voxel last had an enabled collider, and false once
-    // the part is known to hold no voxel with a collider at all (learnt while building).
+    // KeepHittable's memory: a cell whose voxel last had an enabled collider, and whether any
+    // voxel has a collider at all (learnt while building; without any there is nothing to keep).
     int hittableCell_ = 0;
-    bool mayLackColliders_ = true;
+    bool holdsColliders_ = true;
     std::vector<int> removed_;
 };
