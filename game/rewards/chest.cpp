@@ -46,6 +46,7 @@ void Chest::GiveChestReward() {
         icon.SetLocalScale(iconScale_);
         icon.SetLocalPosition(iconPosition_);
     }
+    rewardDue_ = true;
     if (_PlayAnim) _PlayAnim->SetEnabled(true);
     if (_CanvasGroup) engine::ui::DoFade(*_CanvasGroup, 1.f, 0.2f);
     if (_PlayAnim) _PlayAnim->Play(kOpenState, 0.f);
@@ -60,7 +61,14 @@ int Chest::RollIndex(float r) {
     return 0;
 }
 
+void Chest::GrantDueReward() {
+    if (rewardDue_) ChestExplode();
+}
+
 void Chest::ChestExplode() {
+    // The burst of an opening already paid (the screen closed first) grants nothing more.
+    if (!rewardDue_) return;
+    rewardDue_ = false;
     WeaponData* weapons = DataManager::GetWeaponData();
     const int index = RollIndex(engine::Random::Range(0.f, 100.f));
     const WeaponTypes* won = weapons ? weapons->GetItemFromIndex(index) : nullptr;

@@ -27,8 +27,12 @@ public:
     engine::Ref<engine::ui::RectTransform> _TargetPosition;
 
     void GiveChestReward();
+    // Rolls and grants the weapon of the opening under way; once per opening.
     void ChestExplode();
     void ChestComplete();
+    // Grants the weapon now when the opening has not reached its burst yet (the screen is
+    // closing early); nothing otherwise.
+    void GrantDueReward();
 
     // The weapon index of a roll r in [0, 100]: rarer grades below lower bounds.
     static int RollIndex(float r);
@@ -46,4 +50,5 @@ private:
     glm::vec3 iconScale_{1.f};
     glm::vec3 iconPosition_{0.f};
     int lastRolledIndex_ = -1;
+    bool rewardDue_ = false;  // an opening has started and its weapon is not granted yet
 };

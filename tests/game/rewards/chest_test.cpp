@@ -1,5 +1,7 @@
 #include "game/rewards/chest.h"
 
+#include "engine/input/input.h"
+#include "game/ui/back_key.h"
 #include "game/ui/selection/selection_screens.h"
 #include "tests/game/ui/shipped_data.h"
 
@@ -38,6 +40,10 @@ protected:
             c._TargetPosition = target;
         });
         screen->_Chest = chest;
+        engine::GameObject* close = engine::GameObject::Create("close", &screen->transform());
+        screen->_closeButton = close->AddComponent<engine::ui::Button>();
+        close->AddComponent<BackKeyTarget>();
+        engine::GameObject::Create("BackKeyCloser")->AddComponent<BackKeyCloser>();
     }
     int TotalCopies() {
         int n = 0;
@@ -74,6 +80,33 @@ TEST_F(ChestTest, ASecondOpeningStartsThePictureWhereItWasAuthored) {
     manager->ShowScreen(eScreen::RewardWeaponChestScreen, false);
     EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.f);
     EXPECT_FLOAT_EQ(icon->transform().localPosition().x, 0.f);
+}
+
+// However soon the screen closes, by its button or by Esc, the opened chest pays its weapon,
+// once.
+TEST_F(ChestTest, AChestClosedBeforeItsBurstStillGrantsOneWeapon) {
+    struct Case {
+        const char* how;
+        int framesOpen;  // the burst comes at 0.4 s, frame 24
+    };
+    for (const Case c :
+         {Case{"button", 0}, Case{"button", 12}, Case{"escape", 1}, Case{"escape", 22}}) {
+        SCOPED_TRACE(testing::Message() << c.how << " after " << c.framesOpen << " frames");
+        const int before = TotalCopies();
+        manager->ShowScreen(eScreen::RewardWeaponChestScreen, false);
+        Frames(c.framesOpen);
+        ASSERT_EQ(TotalCopies(), before) << "no burst yet";
+        if (std::string(c.how) == "button") {
+            screen->_closeButton->Click();
+        } else {
+            engine::Input::PushKey(engine::KeyCode::Escape);
+        }
+        Frames(120);
+        EXPECT_FALSE(Active(screen));
+        EXPECT_EQ(TotalCopies(), before + 1);
+        ASSERT_GE(chest->lastRolledIndex(), 0);
+        EXPECT_TRUE(weapons.Items[chest->lastRolledIndex()].isUnlocked());
+    }
 }
 
 }  // namespace
