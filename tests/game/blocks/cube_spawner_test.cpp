@@ -182,9 +182,10 @@ TEST_F(CubeSpawnerTest, ANewTargetNextToAPayoutOrASelectionLeavesOneBlockOfItsTy
         std::vector<DestructibleCube*> standing;
         for (DestructibleCube* part : engine::FindObjectsOfType<DestructibleCube>())
             if (part->voxels) standing.push_back(part);
-        ASSERT_EQ(standing.size(), 1u);
+        EXPECT_EQ(standing.size(), 1u);
+        EXPECT_EQ(spawner->_AllDestructableParts.size(), 1u);
+        if (standing.size() != 1 || spawner->_AllDestructableParts.size() != 1) continue;
         EXPECT_EQ(standing[0]->BlockData->name, c.standing);
-        ASSERT_EQ(spawner->_AllDestructableParts.size(), 1u);
         EXPECT_EQ(spawner->_AllDestructableParts[0].get(), standing[0]);
     }
 }
