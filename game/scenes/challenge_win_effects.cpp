@@ -23,12 +23,13 @@ void BuildChallengeWinEffects(TimerChallenge& challenge, glm::vec3 blockCentre) 
         auto* burst = go->AddComponentWith<engine::ParticleBurst>([&](engine::ParticleBurst& p) {
             engine::ParticleBurstSettings& s = p.settings();
             s.playOnEnable = false;
-            s.maxParticles = 90;
-            s.count = 90;
+            s.maxParticles = 70;
+            s.count = 70;
             s.duration = 2.f;
             s.lifetime = {1.f, 1.8f};
-            s.speed = {2.f, 4.5f};
-            s.size = {0.06f, 0.13f};
+            // Slow enough that little of the spray reaches the camera and fills the view.
+            s.speed = {1.5f, 3.2f};
+            s.size = {0.05f, 0.11f};
             s.colorA = spot.a;
             s.colorB = spot.b;
             s.gravity = {0.f, -5.f, 0.f};
