@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/persistence/storage_manager.h"
 #include "game/player/selected_weapon.h"
+#include "game/rewards/flying_ui_coin.h"
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 #include "game/ui/hud_manager.h"
@@ -71,9 +72,12 @@ void Player::AddGlobalPower() {
 
 // Settles the stored Power to the global power. A gain flies in as one icon and is announced;
 // a loss (a lower weapon grade selected since) is taken at once, so the two never drift apart.
+// Power icons still in the air (only settlements send them) count as arrived, so a second
+// close before they land sends only what is still missing.
 void Player::UpgradeGlobalPower() {
+    const float coming = FlyingUiCoin::ValueInFlight(ResourceType::Power);
     const int d = static_cast<int>(static_cast<float>(globalPower) -
-                                   ResourcesManager::AvailableAmount(ResourceType::Power));
+                                   ResourcesManager::AvailableAmount(ResourceType::Power) - coming);
     if (d == 0) return;
     if (d < 0) {
         ResourcesManager::RemoveResources(ResourceType::Power, -d);

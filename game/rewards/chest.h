@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -44,11 +45,16 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // Rolls and adds the opening's weapon; `show` puts its picture on the chest.
+    void GrantWeapon(bool show);
+
     bool iconPlaceKnown_ = false;
     glm::vec3 iconScale_{1.f};
     glm::vec3 iconPosition_{0.f};
     int lastRolledIndex_ = -1;
     bool rewardDue_ = false;  // an opening has started and its weapon is not granted yet
+    engine::Subscriptions subscriptions_;
 };

@@ -160,4 +160,45 @@ TEST_F(GlobalPowerTest, SettlingBringsTheStoredPowerToTheGlobalPowerFromEitherSi
     }
 }
 
+// A second close while the first close's icon is still in the air counts that icon as
+// arrived: it sends only what is still missing, and the balance ends at the global power.
+TEST_F(GlobalPowerTest, ASecondCloseWhileAPowerIconFliesSendsOnlyWhatIsStillMissing) {
+    struct Case {
+        const char* between;  // what happens between the two closes
+        int staminaLevel, powerLevel;
+        size_t iconsAfterSecondClose;
+        float storedAfterSecondClose;
+        int globalPower;
+    };
+    for (const Case c :
+         {Case{"nothing", 1, 3, 1, 8.f, 11}, Case{"a Stamina level bought", 2, 3, 2, 8.f, 12},
+          Case{"a lower power", 1, 2, 1, 5.f, 8}}) {
+        SCOPED_TRACE(c.between);
+        StorageManager& s = *StorageManager::Instance();
+        s.SetStaminaLevel(1);
+        s.SetPowerLevel(3);
+        player().AddGlobalPower();
+        ASSERT_EQ(player().GlobalPower(), 11);
+        ResourcesManager::SetAmount(ResourceType::Power, 8.f);
+        player().UpgradeGlobalPower();
+        Frames(30);  // half-way: a plain flight takes 1.03 s
+        ASSERT_EQ(InUse(ePoolItem::FlyingUICoin), 1u);
+        ASSERT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power), 8.f);
+
+        s.SetStaminaLevel(c.staminaLevel);
+        s.SetPowerLevel(c.powerLevel);
+        player().AddGlobalPower();
+        ASSERT_EQ(player().GlobalPower(), c.globalPower);
+        player().UpgradeGlobalPower();
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), c.iconsAfterSecondClose);
+        EXPECT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power), c.storedAfterSecondClose);
+        Frames(90);
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), 0u);
+        EXPECT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power),
+                  static_cast<float>(c.globalPower));
+        player().UpgradeGlobalPower();  // settled: a third close changes nothing
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), 0u);
+    }
+}
+
 }  // namespace
