@@ -17,6 +17,7 @@
 namespace engine {
 
 class Scene;
+struct ObjectTemplate;
 
 class GameObject final : public Object {
 public:
@@ -91,6 +92,11 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // The template this object was built from by Instantiate, when it is the root of such a
+    // copy; null otherwise. Valid while the template lives.
+    const ObjectTemplate* sourceTemplate() const { return sourceTemplate_; }
+    void SetSourceTemplate(const ObjectTemplate* t) { sourceTemplate_ = t; }
+
     size_t componentCount() const { return components_.size(); }
     Component* componentAt(size_t i) const { return components_[i].get(); }
 
@@ -116,6 +122,7 @@ private:
     std::string name_;
     Transform transform_;  // Transform finds its owner from this member's offset
     std::vector<std::unique_ptr<Component>> components_;
+    const ObjectTemplate* sourceTemplate_ = nullptr;
     // Bit i: component i has no parent-change handler (learnt on its first notice).
     uint32_t deafToParentChanges_ = 0;
     int32_t noticeIndex_ = -1;  // the component being told of a parent change

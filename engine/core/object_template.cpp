@@ -31,6 +31,7 @@ namespace {
 GameObject* Build(const ObjectTemplate& t) {
     GameObject* root = GameObject::Create(t.name);
     root->SetActive(false);  // nothing wakes until the whole tree is configured
+    root->SetSourceTemplate(&t);
     if (t.build) t.build(*root);
     return root;
 }
@@ -50,6 +51,25 @@ GameObject* Instantiate(const ObjectTemplate& t, const glm::vec3& position,
     if (parent) root->transform().SetParent(parent, false);
     root->transform().SetPositionAndRotation(position, rotation);
     root->SetActive(t.active);
+    return root;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    const ObjectTemplate* t = original.sourceTemplate();
+    if (!t) {
+        Log::Error("{} cannot be copied: it was not built from an object template",
+                   original.ToString());
+        return nullptr;
+    }
+    GameObject* root = Build(*t);
+    root->SetName(original.name());
+    root->SetTag(original.tag());
+    root->SetLayer(original.layer());
+    if (parent) root->transform().SetParent(parent, false);
+    const Transform& from = original.transform();
+    root->transform().SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+    root->transform().SetLocalScale(from.localScale());
+    root->SetActive(original.activeSelf());
     return root;
 }
 

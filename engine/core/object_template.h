@@ -43,5 +43,9 @@ GameObject* Instantiate(const ObjectTemplate& t, Transform* parent = nullptr);
 // A new copy placed at a world position and rotation.
 GameObject* Instantiate(const ObjectTemplate& t, const glm::vec3& position,
                         const glm::quat& rotation, Transform* parent = nullptr);
+// A copy of a scene object under `parent`, built whole from the template it was built from,
+// with its name, tag, layer, local placement and active flag. Null, after an error naming the
+// object, when it was not built from a template.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
 }  // namespace engine

@@ -57,6 +57,8 @@ void CubeSpawner::spawnNewBlock() {
     currentBlock_ = cube;
     if (cube) cube->SetCube(definition);
     block->transform().SetPositionAndRotation(transform().position(), transform().rotation());
+    // Listed at once, not at its first frame: a clearing started in this frame must see it.
+    if (cube) AddNewGroupPart(cube);
 
     const int total = items->TotalItems();
     engine::Ref<CubeSpawner> self = this;
@@ -80,7 +82,14 @@ void CubeSpawner::spawnNewBlock() {
         .SetTarget(this);
 }
 
+// A part is listed once, and never after it has ended: one that ends before its first frame
+// would otherwise come back and keep the list from ever emptying.
 void CubeSpawner::AddNewGroupPart(DestructibleCube* part) {
+    if (!part) return;
+    if (std::find(leaving_.begin(), leaving_.end(), part->gameObject().handle()) != leaving_.end())
+        return;
+    for (const engine::Ref<DestructibleCube>& listed : _AllDestructableParts)
+        if (listed.get() == part) return;
     _AllDestructableParts.emplace_back(part);
 }
 
@@ -133,8 +142,10 @@ void CubeSpawner::updateHealthPercentage() {
             bar->UpdateCubeHealthBar();
 }
 
+// A clearing still running is dropped: the new one clears what is left and places the block.
 void CubeSpawner::SetNewTarget(int i_TargetLevel) {
-    StartRoutine(ClearForNewTarget(i_TargetLevel));
+    if (clearing_) StopRoutine(clearRoutine_);
+    clearRoutine_ = StartRoutine(ClearForNewTarget(i_TargetLevel));
 }
 
 engine::Routine CubeSpawner::ClearForNewTarget(int level) {

@@ -53,5 +53,6 @@ private:
     engine::Ref<DestructibleCube> currentBlock_;
     // Parts whose destruction is already scheduled: one destruction each, however often they end.
     std::vector<engine::Handle> leaving_;
+    engine::RoutineHandle clearRoutine_;
     bool clearing_ = false;
 };

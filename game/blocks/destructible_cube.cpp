@@ -331,6 +331,8 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
         for (int i : group) part->RefreshOcclusion(i);
     part->occlusionSettled_ = true;
     part->initialized = true;
+    // Listed now, so that this part's block cannot be paid out before the part's first frame.
+    if (CubeSpawner* spawner = Spawner()) spawner->AddNewGroupPart(part);
     return part;
 }
 

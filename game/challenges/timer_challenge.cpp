@@ -41,8 +41,7 @@ void TimerChallenge::OnDisable() {
 }
 
 void TimerChallenge::Notify(const std::string& text) {
-    if (HudManager::IsInstanceNull()) return;
-    if (::Notification* n = HudManager::Instance()->Notification()) n->Initialize(text);
+    HudManager::Notify(text);
 }
 
 void TimerChallenge::TimerChallengeClicked() {

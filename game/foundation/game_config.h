@@ -32,9 +32,9 @@ struct CharacterSettings {
 };
 
 struct CameraShakeSetting {
-    float shakeDuration = 0;
-    float shakeAmplitude = 0;
-    float shakeFrequency = 0;
+    float shakeDuration = 0.3f;
+    float shakeAmplitude = 0.5f;
+    float shakeFrequency = 2;
 };
 
 struct CameraZoomSetting {

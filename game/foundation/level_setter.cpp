@@ -1,9 +1,9 @@
 #include "game/foundation/level_setter.h"
 
+#include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
+#include "engine/core/log.h"
 #include "engine/io/json_asset.h"
 #include "game/foundation/data_asset.h"
 
@@ -30,11 +30,14 @@ LevelSetter ReadLevelSetter(engine::JsonReader& r) {
     s.BlockReferences.valueData = refs.List<std::string>("valueData");
     refs.RejectOtherFields();
     r.RejectOtherFields();
-    if (r.Ok() && s.BlockReferences.keyData.size() != s.BlockReferences.valueData.size()) {
-        // The dictionary would drop the unpaired entries without a word.
-        refs.Fail("valueData", fmt::format("expected as many entries as keyData ({}), found {}",
-                                           s.BlockReferences.keyData.size(),
-                                           s.BlockReferences.valueData.size()));
+    const size_t keys = s.BlockReferences.keyData.size();
+    const size_t values = s.BlockReferences.valueData.size();
+    if (r.Ok() && keys != values) {
+        // The dictionary keeps the pairs and drops the rest; say so, as nothing else will.
+        engine::Log::Warning(
+            "{}: {}: keyData has {} entries and valueData {}; the entries past the {} pairs are "
+            "dropped",
+            r.Context().FileName(), refs.Path(), keys, values, std::min(keys, values));
     }
     s.BlockReferences.OnAfterDeserialize();
     return s;

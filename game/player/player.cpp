@@ -1,13 +1,14 @@
 #include "game/player/player.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <string>
 
 #include "engine/prefs/prefs.h"
 #include "game/persistence/storage_manager.h"
 #include "game/player/selected_weapon.h"
+#include "game/rewards/flying_ui_coin.h"
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
+#include "game/ui/hud_manager.h"
 
 void Player::OnEnable() {
     _PlayerAttack.StateEnter();
@@ -69,9 +70,19 @@ void Player::AddGlobalPower() {
                                    m * static_cast<float>(s.StaminaRecovery()) * 0.2f);
 }
 
+// Settles the stored Power to the global power. A gain flies in as one icon and is announced;
+// a loss (a lower weapon grade selected since) is taken at once, so the two never drift apart.
+// Power icons still in the air (only settlements send them) count as arrived, so a second
+// close before they land sends only what is still missing.
 void Player::UpgradeGlobalPower() {
-    const int d = static_cast<int>(std::abs(
-        static_cast<float>(globalPower) - ResourcesManager::AvailableAmount(ResourceType::Power)));
+    const float coming = FlyingUiCoin::ValueInFlight(ResourceType::Power);
+    const int d = static_cast<int>(static_cast<float>(globalPower) -
+                                   ResourcesManager::AvailableAmount(ResourceType::Power) - coming);
     if (d == 0) return;
+    if (d < 0) {
+        ResourcesManager::RemoveResources(ResourceType::Power, -d);
+        return;
+    }
+    HudManager::Notify("Power Added " + std::to_string(d));
     Reward::SendReward(ResourceType::Power, d, 1, glm::vec3(0.f), false, true);
 }

@@ -134,6 +134,7 @@ void PlayerAttack::UseStamina() {
     currentStamina = std::max(std::trunc(currentStamina) - static_cast<float>(cost), 0.f);
     if (currentStamina <= 0) owner->PlayerTired();
     recoveryCooldown = recoveryDelay;
+    ShowStamina();
 }
 
 void PlayerAttack::staminaUpdate() {
@@ -141,7 +142,21 @@ void PlayerAttack::staminaUpdate() {
         recoveryCooldown -= engine::Time::deltaTime();
     else if (currentStamina < maxStamina)
         RecoverStamina();
-    if (engine::ui::Slider* slider = staminaSlider.get()) slider->SetValue(currentStamina);
+    ShowStamina();
+}
+
+// The scene binds the bar and the text after the player's activation, so the maximum is kept
+// in step here too: a bar left at its default maximum of 1 read full at 1 of 10.
+void PlayerAttack::ShowStamina() {
+    if (engine::ui::Slider* slider = staminaSlider.get()) {
+        if (slider->maxValue() != maxStamina) slider->SetMaxValue(maxStamina);
+        slider->SetValue(currentStamina);
+    }
+    const engine::ui::Text* text = _StaminaText.get();
+    if (text && (text->handle() != shownText_ ||
+                 static_cast<long long>(std::trunc(currentStamina)) != shownStamina_ ||
+                 maxStamina != shownMax_))
+        UpdateTexts();
 }
 
 void PlayerAttack::RecoverStamina() {
@@ -172,7 +187,10 @@ void PlayerAttack::UpgradeRecoverySpeed() {
 }
 
 void PlayerAttack::UpdateTexts() {
-    if (engine::ui::Text* text = _StaminaText.get())
-        text->SetText(std::to_string(static_cast<long long>(std::trunc(currentStamina))) + "/" +
-                      Shortest(maxStamina));
+    engine::ui::Text* text = _StaminaText.get();
+    if (!text) return;
+    shownStamina_ = static_cast<long long>(std::trunc(currentStamina));
+    shownMax_ = maxStamina;
+    shownText_ = text->handle();
+    text->SetText(std::to_string(shownStamina_) + "/" + Shortest(maxStamina));
 }

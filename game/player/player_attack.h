@@ -70,6 +70,12 @@ struct PlayerAttack {
 
 private:
     AnimationCallBack* CallBack() const;
+    // Brings the bar (maximum and value) and the text in line with the stamina; the text is
+    // written only when its numbers change.
+    void ShowStamina();
+    long long shownStamina_ = -1;
+    float shownMax_ = -1;
+    engine::Handle shownText_{};
     engine::EventToken attackToken_, tapToken_;
     engine::Ref<AnimationCallBack> subscribedCallBack_;
     bool tapSubscribed_ = false;

@@ -15,3 +15,10 @@ bool PowerUpgradeData::IsAnyPropertyUpgradable() const {
     }
     return false;
 }
+
+bool PowerUpgradeData::IsAnyPropertyBuyable() const {
+    for (const auto& row : kPowerPropertyTypeNames) {
+        if (!IsPropertyMaxLevel(row.value) && IsPropertyUpgradable(row.value)) return true;
+    }
+    return false;
+}

@@ -42,4 +42,6 @@ public:
     // True at the first type, in declaration order, that the player can pay for; maximum
     // levels, cooldowns and dependencies are not looked at.
     bool IsAnyPropertyUpgradable() const;
+    // True when some type below its maximum level can be paid for: what can be bought now.
+    bool IsAnyPropertyBuyable() const;
 };

@@ -1,5 +1,6 @@
 #include "game/rewards/chest.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/random.h"
@@ -12,6 +13,13 @@
 #include "game/ui/selection/selection_screens.h"
 
 void Chest::Awake() {
+    // Leaving the game (a quit, a signal, a scene change) before the burst would lose the
+    // weapon of a chest already used up; the scene is still whole here.
+    subscriptions_.Add(engine::Engine::Current().scenes().sceneUnloading, [this](int) {
+        if (!rewardDue_) return;
+        GrantWeapon(false);
+        engine::Log::Info("Chest: the game is leaving mid-opening; the weapon is granted now");
+    });
     if (!_PlayAnim) return;
     engine::Ref<Chest> self = this;
     _PlayAnim->BindEvent(kExplodeEvent, [self] {
@@ -46,6 +54,7 @@ void Chest::GiveChestReward() {
         icon.SetLocalScale(iconScale_);
         icon.SetLocalPosition(iconPosition_);
     }
+    rewardDue_ = true;
     if (_PlayAnim) _PlayAnim->SetEnabled(true);
     if (_CanvasGroup) engine::ui::DoFade(*_CanvasGroup, 1.f, 0.2f);
     if (_PlayAnim) _PlayAnim->Play(kOpenState, 0.f);
@@ -60,19 +69,35 @@ int Chest::RollIndex(float r) {
     return 0;
 }
 
+void Chest::GrantDueReward() {
+    if (rewardDue_) ChestExplode();
+}
+
+void Chest::OnDestroy() {
+    subscriptions_.Reset();
+}
+
 void Chest::ChestExplode() {
+    // The burst of an opening already paid (the screen closed first) grants nothing more.
+    if (!rewardDue_) return;
+    GrantWeapon(true);
+    SoundManager::Instance()->PlaySoundFX(eSounds::Buy);
+}
+
+void Chest::GrantWeapon(bool show) {
+    rewardDue_ = false;
     WeaponData* weapons = DataManager::GetWeaponData();
     const int index = RollIndex(engine::Random::Range(0.f, 100.f));
     const WeaponTypes* won = weapons ? weapons->GetItemFromIndex(index) : nullptr;
     if (won) {
         lastRolledIndex_ = index;
-        if (_Icon && !won->icon.empty()) _Icon->SetSprite(engine::ui::LoadSprite(won->icon));
+        if (show && _Icon && !won->icon.empty())
+            _Icon->SetSprite(engine::ui::LoadSprite(won->icon));
         weapons->AddItem(weapons->GetItemType(*won));
     } else {
         engine::Log::Error("Chest: the weapon list has no entry " + std::to_string(index) +
                            "; at least six weapons are needed");
     }
-    SoundManager::Instance()->PlaySoundFX(eSounds::Buy);
 }
 
 void Chest::ChestComplete() {

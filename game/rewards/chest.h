@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -27,8 +28,12 @@ public:
     engine::Ref<engine::ui::RectTransform> _TargetPosition;
 
     void GiveChestReward();
+    // Rolls and grants the weapon of the opening under way; once per opening.
     void ChestExplode();
     void ChestComplete();
+    // Grants the weapon now when the opening has not reached its burst yet (the screen is
+    // closing early); nothing otherwise.
+    void GrantDueReward();
 
     // The weapon index of a roll r in [0, 100]: rarer grades below lower bounds.
     static int RollIndex(float r);
@@ -40,10 +45,16 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // Rolls and adds the opening's weapon; `show` puts its picture on the chest.
+    void GrantWeapon(bool show);
+
     bool iconPlaceKnown_ = false;
     glm::vec3 iconScale_{1.f};
     glm::vec3 iconPosition_{0.f};
     int lastRolledIndex_ = -1;
+    bool rewardDue_ = false;  // an opening has started and its weapon is not granted yet
+    engine::Subscriptions subscriptions_;
 };

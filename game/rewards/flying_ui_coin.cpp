@@ -115,6 +115,13 @@ int FlyingUiCoin::CreditAllInFlight() {
     return credited;
 }
 
+float FlyingUiCoin::ValueInFlight(ResourceType type) {
+    float value = 0;
+    for (const FlyingUiCoin* icon : AllIcons())
+        if (icon->flying_ && icon->current_.type == type) value += icon->current_.value;
+    return value;
+}
+
 void FlyingUiCoin::CreditNow() {
     if (!flying_) return;
     flying_ = false;

@@ -27,6 +27,8 @@ public:
     void CreditNow();
     // Credits every icon still in the air; returns how many there were.
     static int CreditAllInFlight();
+    // What the icons of `type` still in the air will add when they arrive.
+    static float ValueInFlight(ResourceType type);
 
 protected:
     void Awake() override;

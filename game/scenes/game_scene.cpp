@@ -41,6 +41,7 @@
 #include "game/rewards/in_flight_reward_saver.h"
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
+#include "game/scenes/challenge_win_effects.h"
 #include "game/services/button_press_events.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/input_button.h"
@@ -229,6 +230,8 @@ void BuildGameScene() {
     BuildInputButton();
     const layouts::UiLayout ui = layouts::BuildUi(&managers->transform());
     BuildWorld(ui);
+    if (ui.challenge)
+        BuildChallengeWinEffects(*ui.challenge, CubeSpawner::Instance()->transform().position());
     if (autoplay::Settings().enabled) autoplay::AddAutoPlayer(ui);
 }
 

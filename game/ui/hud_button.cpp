@@ -5,6 +5,7 @@
 #include "game/foundation/data_manager.h"
 #include "game/progression/items_data.h"
 #include "game/progression/power_data.h"
+#include "game/progression/power_upgrade_events.h"
 #include "game/progression/weapon_data.h"
 #include "game/rewards/resources_manager.h"
 #include "game/ui/ui_manager.h"
@@ -121,6 +122,9 @@ void UpgradeHUDButton::OnEnable() {
     const PowerData* power = DataManager::GetPowerData();
     _data = power ? &power->upgradeData : nullptr;
     subscriptions_.Add(ResourcesManager::OnCurrencyChange, [this](ResourceType) { Refresh(); });
+    // A purchase pays before it raises the level, so the last level bought is seen only here.
+    subscriptions_.Add(PowerUpgradeEvents::OnPropertyUpgraded,
+                       [this](const void*, const PowerUpgradeEventArgs&) { Refresh(); });
 }
 
 void UpgradeHUDButton::OnDisable() {
@@ -129,5 +133,6 @@ void UpgradeHUDButton::OnDisable() {
 }
 
 void UpgradeHUDButton::Refresh() {
-    ShowDot(_notificationAlert, _data && _data->IsAnyPropertyUpgradable());
+    // Levels at their maximum cannot be bought, whatever the balance.
+    ShowDot(_notificationAlert, _data && _data->IsAnyPropertyBuyable());
 }

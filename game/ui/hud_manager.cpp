@@ -26,6 +26,11 @@ HudBase* HudManager::GetHUD(eHud i_Hud) const {
     return nullptr;
 }
 
+void HudManager::Notify(const std::string& text) {
+    if (IsInstanceNull()) return;
+    if (::Notification* n = Instance()->Notification()) n->Initialize(text);
+}
+
 void HudManager::OnEnable() {
     if (_PowerModeGroup) _PowerModeGroup->SetAlpha(0.f);
     subscriptions_.Add(Player::OnPowerModeActivated, [this] { FadePowerMode(1.f); });

@@ -29,6 +29,8 @@ public:
     BlockHealthBar* GetBlockHealthBar() const { return _BlockHealthBar.get(); }
     ::Notification* Notification() const { return _Notification.get(); }
     GameStates GameState() const { return GameManager::Instance()->GameState(); }
+    // Shows the pop-up message; nothing when there is no HUD or it has no notification.
+    static void Notify(const std::string& text);
 
     void ShowHUD(eHud i_Hud);
     void HideHUD(eHud i_Hud);

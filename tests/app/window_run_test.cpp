@@ -15,6 +15,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/image.h"
+#include "engine/io/paths.h"
+#include "engine/prefs/open_preference_store.h"
+#include "game/progression/weapon_data.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -67,19 +70,26 @@ protected:
     // Runs cleave with the demonstration block and `script`; skips the test when no display
     // can be had.
     RunResult Cleave(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir.Path() / "script.txt") << script;
+        return InWindow("'" + Program().string() + "'" +
+                        " --demo-block 16 --size 540x960 --data-dir data --script script.txt " +
+                        extra);
+    }
+    static fs::path Program() {
         const fs::path program = fs::path(CLEAVE_BINARY_DIR) / "cleave";
         EXPECT_TRUE(fs::exists(program)) << program;
-        std::ofstream(dir.Path() / "script.txt") << script;
-        const std::string args =
-            " --demo-block 16 --size 540x960 --data-dir data --script script.txt " + extra;
+        return program;
+    }
+
+    // Runs `command` (run in the test's folder) where it can have a window.
+    RunResult InWindow(const std::string& command) {
         RunResult r;
         if (OnPath("xvfb-run")) {
-            r = Shell("xvfb-run -a -s '-screen 0 1280x1024x24' '" + program.string() + "'" + args);
+            r = Shell("xvfb-run -a -s '-screen 0 1280x1024x24' " + command);
             if (!NoWindow(r) && !r.Has("xvfb-run: error")) return r;
         }
         // No X server, or no GL on it: SDL draws into an offscreen buffer through EGL.
-        const RunResult offscreen =
-            Shell("env SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + args);
+        const RunResult offscreen = Shell("env SDL_VIDEODRIVER=offscreen " + command);
         if (NoWindow(offscreen))
             skipReason = "no display can be had here (Xvfb: " + FirstLine(r.output) +
                          "; SDL's offscreen driver: " + FirstLine(offscreen.output) + ")";
@@ -261,6 +271,52 @@ TEST_F(WindowRunTest, RenderBenchDrawsOnlyTheVisibleVoxelsInFewDrawCalls) {
     const double calls = std::stod(run.output.substr(from + 1, at - from - 1));
     // Sky, one per mesh group (voxels, ground, mote), trail, and the HUD's runs.
     EXPECT_LE(calls, 12.0) << run.output;
+}
+
+// The bot opens a full chest and the program gets SIGTERM at once, well before the chest's
+// burst: it stops as on a closed window, and the chest's weapon is in the store.
+TEST_F(WindowRunTest, ASignalDuringAChestOpeningStillStoresItsWeapon) {
+    engine::Paths::SetAssetRoot(CLEAVE_SOURCE_DIR "/assets");
+    auto weapons = WeaponData::Load();
+    engine::Paths::ResetAssetRoot();
+    ASSERT_TRUE(weapons);
+    auto copies = [&](engine::PreferenceStore& store) {
+        int n = 0;
+        for (const WeaponTypes& w : weapons->Items) n += store.GetInt(w.AmountKey(), 0);
+        return n;
+    };
+    {
+        auto opened = engine::OpenPreferenceStore(dir.Path() / "data");
+        ASSERT_EQ(opened.status, engine::PrefsStoreStatus::Persistent) << opened.problem;
+        opened.store->SetFloat("ChestOpenPercentage", 1.f);
+        for (const WeaponTypes& w : weapons->Items) opened.store->SetInt(w.AmountKey(), 1);
+        ASSERT_TRUE(opened.store->Save());
+    }
+    // The run's output goes to output.txt. The bot's tap lands a frame or two after its line;
+    // the chest screen pausing the game follows it in the same frame as the opening.
+    std::ofstream(dir.Path() / "signal_at_chest.sh")
+        << "XDG_STATE_HOME=\"$PWD/state\" \"$1\" --autoplay --seed 5 --data-dir data "
+           "--seconds 40 &\n"
+           "p=$!\n"
+           "i=0\n"
+           "while [ $i -lt 4000 ] && ! grep -q 'no window:' output.txt && "
+           "! sed -n '/autoplay: opens chest/,$p' output.txt | grep -q 'GameState:Paused'; "
+           "do sleep 0.01; i=$((i+1)); done\n"
+           "kill -TERM $p\n"
+           "wait $p\n";
+    const RunResult run = InWindow("sh signal_at_chest.sh '" + Program().string() + "'");
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(run.Has("autoplay: opens chest")) << run.output;
+    EXPECT_TRUE(run.Has("stopping on signal 15")) << run.output;
+    EXPECT_TRUE(run.Has("Chest: the game is leaving mid-opening; the weapon is granted now"))
+        << run.output;
+
+    auto reopened = engine::OpenPreferenceStore(dir.Path() / "data");
+    ASSERT_EQ(reopened.status, engine::PrefsStoreStatus::Persistent) << reopened.problem;
+    EXPECT_EQ(reopened.store->GetInt("ChestValue", 0), 1);
+    EXPECT_EQ(reopened.store->GetFloat("ChestOpenPercentage", -1.f), 0.f);
+    EXPECT_EQ(copies(*reopened.store), static_cast<int>(weapons->Items.size()) + 1);
 }
 
 }  // namespace

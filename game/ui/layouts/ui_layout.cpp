@@ -309,9 +309,11 @@ UiLayout BuildUi(engine::Transform* managers) {
     toggle(std::type_identity<TogVib>{}, "Vibration", -145.f, "textures/ui/vibration_on.png",
            "textures/ui/vibration_off.png");
 
-    // The pop-up message, and the layer flying rewards cross the screen on.
+    // The pop-up message, on a canvas of its own above the menus (a challenge won while the chest
+    // screen is open is announced over its dim layer), and the layer flying rewards cross.
+    engine::GameObject* notices = MakeCanvas("Notices", 20);
     engine::GameObject* note =
-        Box("Notification", &safe->transform(), kTop, kTop, {0.f, 0.f}, {760.f, 120.f});
+        Box("Notification", &notices->transform(), kTop, kTop, {0.f, 0.f}, {760.f, 120.f});
     auto* noteGroup = note->AddComponent<engine::ui::CanvasGroup>();
     noteGroup->SetBlocksRaycasts(false);
     engine::GameObject* notePanel =

@@ -1,6 +1,7 @@
 #include "game/ui/selection/player_profile.h"
 
 #include "engine/core/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/game_config.h"
@@ -17,9 +18,12 @@ void PlayerProfile::OnDisable() {
     ResourcesManager::OnCurrencyChange.Unsubscribe(token_);
 }
 
+// The bar shows the stored XP as it is: crediting the target block's reward here paid it again
+// on every launch.
 void PlayerProfile::Start() {
     updateSliderMax();
-    UpdateUI(ResourceType::XP);
+    if (resourceText)
+        resourceText->SetText(std::to_string(StorageManager::Instance()->PlayerLvl()));
 }
 
 void PlayerProfile::updateSliderMax() {
@@ -45,8 +49,11 @@ void PlayerProfile::UpdateUI(ResourceType type) {
         }
     }
     if (xp && _Slider) {
-        const float to = _Slider->value() + xp->resourceAmount;
+        // From where the bar is heading (stored at once), not where its animation is: a credit
+        // during the last one's 0.2 s would otherwise lose what that one had still to show.
+        const float to = s.XpSliderValue() + xp->resourceAmount;
         s.SetXpSliderValue(to);
+        engine::KillTweens(_Slider.get(), false);
         engine::Ref<PlayerProfile> self = this;
         engine::ui::DoValue(*_Slider, to, 0.2f).OnComplete([self] {
             if (!self || !self->_Slider) return;

@@ -1,6 +1,6 @@
 #pragma once
-// The player level and the XP bar that levels the player up. The bar advances by the target
-// block's XP reward on every XP change, at most one level per change.
+// The player level and the XP bar that levels the player up. The bar starts at the stored XP
+// and advances by the target block's XP reward on every XP change, at most one level per change.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/slider.h"

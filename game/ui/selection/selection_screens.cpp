@@ -92,6 +92,11 @@ void RewardWeaponChestScreen::OpenScreen(const ScreenParameters& parameters) {
     if (_Chest) _Chest->GiveChestReward();
 }
 
+void RewardWeaponChestScreen::CloseScreen() {
+    if (_Chest) _Chest->GrantDueReward();
+    ScreenBase::CloseScreen();
+}
+
 void RewardWeaponChestScreen::UpdateData() {
     if (_Title) _Title->SetText("New Weapon Unlocked");
     OnManagerDataRefreshed.Raise();

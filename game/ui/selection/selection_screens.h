@@ -67,6 +67,8 @@ public:
     engine::Ref<::Chest> _Chest;
 
     void OpenScreen(const ScreenParameters& parameters) override;
+    // The opened chest pays its weapon before the screen goes, however soon that is.
+    void CloseScreen() override;
     void UpdateData();
     void CloseMenu();
 

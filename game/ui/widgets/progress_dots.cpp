@@ -37,25 +37,9 @@ void ProgressDots::InitDots() {
     if (!m_goDotInstanciate) return;
     engine::GameObject& source = *m_goDotInstanciate;
     for (int i = 0; i < numberDot; ++i) {
-        engine::GameObject* copy =
-            engine::GameObject::Create("dot_" + std::to_string(i), &transform());
-        // The copy keeps the template's first child as its fill.
-        if (engine::Transform* fill = source.transform().firstChild()) {
-            engine::GameObject* f =
-                engine::GameObject::Create(fill->gameObject().name(), &copy->transform());
-            if (auto* image = fill->gameObject().GetComponent<engine::ui::Image>()) {
-                auto* made = f->AddComponent<engine::ui::Image>();
-                made->SetSprite(image->sprite());
-                made->SetColor(image->color());
-                made->SetCornerRadius(image->cornerRadius());
-            }
-        }
-        if (auto* image = source.GetComponent<engine::ui::Image>()) {
-            auto* made = copy->AddComponent<engine::ui::Image>();
-            made->SetSprite(image->sprite());
-            made->SetColor(image->color());
-            made->SetCornerRadius(image->cornerRadius());
-        }
+        engine::GameObject* copy = engine::Instantiate(source, &transform());
+        if (!copy) break;  // the error names the template
+        copy->SetName("dot_" + std::to_string(i));
         Dot* dot = copy->AddComponent<Dot>();
         dot->Init();
         dot->SetColor(dotColor);

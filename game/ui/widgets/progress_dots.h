@@ -1,5 +1,6 @@
 #pragma once
-// A row of dots that fill one by one, made from a template child named "DotInstanciate".
+// A row of dots that fill one by one, copied from a template child named "DotInstanciate"
+// (an object built from an object template, so that each copy is the whole dot).
 #include <vector>
 
 #include <glm/vec4.hpp>

@@ -1,5 +1,8 @@
 #include "game/blocks/cube_spawner.h"
 
+#include <functional>
+
+#include "engine/core/scene.h"
 #include "game/foundation/data_manager.h"
 #include "game/persistence/storage_manager.h"
 #include "game/progression/resources_data.h"
@@ -132,6 +135,75 @@ TEST_F(CubeSpawnerTest, SetNewTargetClearsOnePartPerFrameWithoutReward) {
     EXPECT_EQ(spawner->_AllDestructableParts.size(), 1u);  // the new block registered
     EXPECT_TRUE(Flying().empty());
     EXPECT_EQ(spawner->TargetDefinition()->name, "Stone");
+}
+
+// However a new target meets a payout or another selection, one block stands: of the target.
+TEST_F(CubeSpawnerTest, ANewTargetNextToAPayoutOrASelectionLeavesOneBlockOfItsType) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const char* standing;
+    };
+    auto payOut = [this] { spawner->CurrentBlock()->DestroyVoxelsAt({0, 0, 0}, 5.f); };
+    const Case cases[] = {
+        {"a new target in the frame a block pays out",
+         [&] {
+             payOut();
+             spawner->SetNewTarget(1);
+         },
+         "Stone"},
+        {"a payout in the frame after a new target",
+         [&] {
+             spawner->SetNewTarget(1);
+             Frame();
+             payOut();
+         },
+         "Stone"},
+        {"two selections one frame apart",
+         [&] {
+             spawner->SetNewTarget(1);
+             Frame();
+             spawner->SetNewTarget(0);
+         },
+         "Dirt"},
+        {"two selections in one frame",
+         [&] {
+             spawner->SetNewTarget(0);
+             spawner->SetNewTarget(1);
+         },
+         "Stone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spawner->SetNewTarget(0);
+        Frames(60);
+        c.act();
+        Frames(60);
+        std::vector<DestructibleCube*> standing;
+        for (DestructibleCube* part : engine::FindObjectsOfType<DestructibleCube>())
+            if (part->voxels) standing.push_back(part);
+        EXPECT_EQ(standing.size(), 1u);
+        EXPECT_EQ(spawner->_AllDestructableParts.size(), 1u);
+        if (standing.size() != 1 || spawner->_AllDestructableParts.size() != 1) continue;
+        EXPECT_EQ(standing[0]->BlockData->name, c.standing);
+        EXPECT_EQ(spawner->_AllDestructableParts[0].get(), standing[0]);
+    }
+}
+
+// A part that ends before its first frame stays out of the list, so the block still pays.
+TEST_F(CubeSpawnerTest, APartEndedBeforeItsFirstFrameNeverHoldsUpThePayment) {
+    int destroyed = 0;
+    engine::Subscriptions subs;
+    subs.Add(CubeSpawner::OnBlockDestroyed, [&] { ++destroyed; });
+    engine::GameObject* go = engine::GameObject::Create("Short-lived part");
+    DestructibleCube* part = go->AddComponent<DestructibleCube>();
+    part->SetGlobalData(&definition);
+    part->DestroyBlock(false);
+    Frames(2);  // past the part's first frame
+    ASSERT_EQ(spawner->_AllDestructableParts.size(), 1u);
+    spawner->CurrentBlock()->DestroyVoxelsAt({0, 0, 0}, 5.f);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Flying().size(), 11u);
 }
 
 TEST_F(CubeSpawnerTest, TenHitsFillTheMeterAndTheNextChargeNeedsTwenty) {

@@ -15,6 +15,32 @@ TEST(GameConfigTest, TheShippedConfigurationLoads) {
     EXPECT_GE(config->CharacterSettings.XpTargetCurve.keys().size(), 2u);
 }
 
+// A newly created configuration holds the defaults of its records, whatever the shipped asset
+// says.
+TEST(GameConfigTest, NewRecordsHoldTheirDefaults) {
+    const GameConfig fresh;
+    struct Case {
+        const char* field;
+        float value, expected;
+    };
+    const CharacterSettings& ch = fresh.CharacterSettings;
+    const CameraShakeSetting& shake = fresh.CameraSettings.ShakeSetting;
+    for (const Case c : {
+             Case{"StaminaMultiplier", ch.StaminaMultiplier, 10.f},
+             Case{"PickAxePowerPercentage", ch.PickAxePowerPercentage, 150.f},
+             Case{"PickAxeProbabilityPercentageIncrease", ch.PickAxeProbabilityPercentageIncrease,
+                  0.1f},
+             Case{"PlayerSuperPowerMode", ch.PlayerSuperPowerMode, 2.f},
+             Case{"FireRate", ch.FireRate, 1.5f},
+             Case{"shakeDuration", shake.shakeDuration, 0.3f},
+             Case{"shakeAmplitude", shake.shakeAmplitude, 0.5f},
+             Case{"shakeFrequency", shake.shakeFrequency, 2.f},
+             Case{"CameraZoomSpeed", fresh.CameraSettings.CameraZoomSetting.CameraZoomSpeed, 0.f},
+         }) {
+        EXPECT_FLOAT_EQ(c.value, c.expected) << c.field;
+    }
+}
+
 TEST(GameConfigTest, BrokenCopiesNameTheFileAndTheField) {
     ExpectBreakagesNamed("GameConfig.json",
                          {

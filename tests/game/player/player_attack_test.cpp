@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/persistence/storage_manager.h"
 #include "tests/game/player/player_scene.h"
@@ -145,6 +146,35 @@ TEST_F(PlayerAttackTest, UpgradingStaminaAtFullRaisesTheCapacityOnly) {
     attack().currentStamina = 3.9f;
     attack().UpdateTexts();
     EXPECT_EQ(text->text(), "3/12.5");
+}
+
+// Bound after the player's activation, as the scene binds them, the bar and its text show the
+// true stamina from the first frame, after every spend and at every recovery tick.
+TEST_F(PlayerAttackTest, TheStaminaBarAndTextAlwaysShowTheTrueStamina) {
+    auto* slider = engine::GameObject::Create("Bar")->AddComponent<engine::ui::Slider>();
+    auto* text = engine::GameObject::Create("Text")->AddComponent<engine::ui::Text>();
+    attack().staminaSlider = slider;
+    attack()._StaminaText = text;
+    auto expectShown = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_FLOAT_EQ(slider->maxValue(), attack().maxStamina);
+        EXPECT_FLOAT_EQ(slider->value(), attack().currentStamina);
+        EXPECT_EQ(text->text(), std::to_string(static_cast<int>(attack().currentStamina)) + "/" +
+                                    std::to_string(static_cast<int>(attack().maxStamina)));
+    };
+    Frame();
+    expectShown("first frame");
+    EXPECT_EQ(text->text(), "10/10");
+    for (int spend = 1; spend <= 4; ++spend) {
+        Attack();
+        expectShown("spend " + std::to_string(spend));
+    }
+    EXPECT_EQ(text->text(), "6/10");
+    for (int frame = 0; frame < 250; ++frame) {
+        Frame();
+        expectShown("frame " + std::to_string(frame) + " of the wait and the recovery");
+    }
+    EXPECT_EQ(text->text(), "8/10");  // 2 s of waiting, then over 2 s at 1 per second
 }
 
 TEST_F(PlayerAttackTest, UpgradingRecoveryRaisesTheRateToTheNewLevel) {

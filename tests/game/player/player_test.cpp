@@ -1,5 +1,6 @@
 #include "game/player/player.h"
 
+#include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "game/persistence/storage_manager.h"
 #include "game/rewards/flying_ui_coin.h"
@@ -127,18 +128,77 @@ TEST_F(GlobalPowerTest, AddsThePowerOfTheLevelsWithTheWeaponMultiplier) {
     EXPECT_EQ(player().GlobalPower(), 11);  // 2·3·1.5 + 2·1·0.8 + 2·1·0.2
 }
 
-TEST_F(GlobalPowerTest, SettlingSendsTheDifferenceAsOnePowerIcon) {
-    player().AddGlobalPower();
-    ResourcesManager::SetAmount(ResourceType::Power, 11);
-    player().UpgradeGlobalPower();
-    EXPECT_EQ(poolManager->AllPools.Find(ePoolItem::FlyingUICoin), nullptr);  // nothing sent
+// Settling brings the stored Power to the global power from either side, and only a gain
+// flies in as an icon; a stored Power above it (a lower weapon selected since) comes down
+// instead of running further away at every close.
+TEST_F(GlobalPowerTest, SettlingBringsTheStoredPowerToTheGlobalPowerFromEitherSide) {
+    struct Case {
+        float stored;
+        int iconValue;  // 0: no icon
+    };
+    for (const Case c : {Case{11, 0}, Case{8, 3}, Case{14, 0}, Case{14.5f, 0}}) {
+        SCOPED_TRACE(c.stored);
+        player().AddGlobalPower();
+        ResourcesManager::SetAmount(ResourceType::Power, c.stored);
+        for (int close = 0; close < 3; ++close) {
+            player().UpgradeGlobalPower();
+            std::vector<FlyingUiCoin*> flying;
+            for (FlyingUiCoin* coin : engine::FindObjectsOfType<FlyingUiCoin>())
+                if (coin->inFlight()) flying.push_back(coin);
+            const float before = ResourcesManager::AvailableAmount(ResourceType::Power);
+            for (FlyingUiCoin* coin : flying) coin->CreditNow();
+            const float carried = ResourcesManager::AvailableAmount(ResourceType::Power) - before;
+            if (close == 0 && c.iconValue > 0) {
+                EXPECT_EQ(flying.size(), 1u);
+                EXPECT_EQ(carried, static_cast<float>(c.iconValue));
+            } else {
+                EXPECT_TRUE(flying.empty()) << "close " << close;
+            }
+            EXPECT_EQ(player().GlobalPower(), 11);
+        }
+        EXPECT_EQ(static_cast<int>(ResourcesManager::AvailableAmount(ResourceType::Power)), 11);
+    }
+}
 
-    ResourcesManager::SetAmount(ResourceType::Power, 14);
-    player().UpgradeGlobalPower();
-    ASSERT_EQ(InUse(ePoolItem::FlyingUICoin), 1u);
-    EXPECT_EQ(player().GlobalPower(), 11);
-    FirstInUse(ePoolItem::FlyingUICoin)->GetComponent<FlyingUiCoin>()->CreditNow();
-    EXPECT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power), 17);
+// A second close while the first close's icon is still in the air counts that icon as
+// arrived: it sends only what is still missing, and the balance ends at the global power.
+TEST_F(GlobalPowerTest, ASecondCloseWhileAPowerIconFliesSendsOnlyWhatIsStillMissing) {
+    struct Case {
+        const char* between;  // what happens between the two closes
+        int staminaLevel, powerLevel;
+        size_t iconsAfterSecondClose;
+        float storedAfterSecondClose;
+        int globalPower;
+    };
+    for (const Case c :
+         {Case{"nothing", 1, 3, 1, 8.f, 11}, Case{"a Stamina level bought", 2, 3, 2, 8.f, 12},
+          Case{"a lower power", 1, 2, 1, 5.f, 8}}) {
+        SCOPED_TRACE(c.between);
+        StorageManager& s = *StorageManager::Instance();
+        s.SetStaminaLevel(1);
+        s.SetPowerLevel(3);
+        player().AddGlobalPower();
+        ASSERT_EQ(player().GlobalPower(), 11);
+        ResourcesManager::SetAmount(ResourceType::Power, 8.f);
+        player().UpgradeGlobalPower();
+        Frames(30);  // half-way: a plain flight takes 1.03 s
+        ASSERT_EQ(InUse(ePoolItem::FlyingUICoin), 1u);
+        ASSERT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power), 8.f);
+
+        s.SetStaminaLevel(c.staminaLevel);
+        s.SetPowerLevel(c.powerLevel);
+        player().AddGlobalPower();
+        ASSERT_EQ(player().GlobalPower(), c.globalPower);
+        player().UpgradeGlobalPower();
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), c.iconsAfterSecondClose);
+        EXPECT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power), c.storedAfterSecondClose);
+        Frames(90);
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), 0u);
+        EXPECT_EQ(ResourcesManager::AvailableAmount(ResourceType::Power),
+                  static_cast<float>(c.globalPower));
+        player().UpgradeGlobalPower();  // settled: a third close changes nothing
+        EXPECT_EQ(InUse(ePoolItem::FlyingUICoin), 0u);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "game/scenes/scenes.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/render/particle_burst.h"
 #include "engine/vcam/virtual_camera.h"
+#include "game/blocks/cube_spawner.h"
 #include "game/camera/camera_manager.h"
+#include "game/challenges/timer_challenge.h"
 #include "game/foundation/data_manager.h"
 #include "game/rewards/resources_manager.h"
 #include "game/services/pool_manager.h"
@@ -41,6 +46,31 @@ TEST_F(ScenesTest, LoaderStartsTheKitAndLoadsTheGameSceneWhenReady) {
     EXPECT_NE(CameraManager::Instance()->CurrentShake(), nullptr);
     EXPECT_EQ(log.CountContaining("GameState:"), 0);
     EXPECT_EQ(log.CountContaining("[Singleton] An instance"), 0);  // every manager was placed
+}
+
+// A won challenge plays the bursts placed round the block; until then they stay still.
+TEST_F(ScenesTest, AWonChallengePlaysTheBurstsRoundTheBlock) {
+    scenes::RegisterScenes(engine);
+    engine.scenes().LoadSceneImmediate(scenes::kLoaderScene);
+    Frames(3);
+    ASSERT_EQ(engine.scenes().activeBuildIndex(), scenes::kGameScene);
+    TimerChallenge& challenge = *TimerChallenge::Instance();
+    ASSERT_FALSE(challenge._AllCompeteParticle.empty());
+    const glm::vec3 block = CubeSpawner::Instance()->transform().position();
+    for (const engine::Ref<engine::ParticleBurst>& burst : challenge._AllCompeteParticle) {
+        ASSERT_TRUE(burst);
+        EXPECT_FALSE(burst->isPlaying());
+        EXPECT_LT(glm::distance(burst->transform().position(), block), 2.f);
+    }
+    challenge.TimerChallengeClicked();
+    for (int i = 0; i < challenge.GetTargetToDestroyValue(); ++i)
+        CubeSpawner::OnBlockDestroyed.Raise();
+    Frames(3);
+    EXPECT_FALSE(challenge.IsInChallengeMode());
+    for (const engine::Ref<engine::ParticleBurst>& burst : challenge._AllCompeteParticle) {
+        EXPECT_TRUE(burst->isPlaying());
+        EXPECT_GT(burst->aliveCount(), 0);
+    }
 }
 
 TEST_F(ScenesTest, ShippedDataAssetsLoad) {

@@ -1,6 +1,7 @@
 #include "game/ui/hud_button.h"
 
 #include "engine/ui/button.h"
+#include "game/progression/power_upgrade_events.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/ui/shipped_data.h"
 
@@ -101,6 +102,30 @@ TEST_F(HudButtonTest, TheUpgradeDotShowsWhetherAnythingCanBeBought) {
     ResourcesManager::AddResources(ResourceType::Bill, 1e6f);
     EXPECT_TRUE(dot->activeSelf());
     ResourcesManager::SetAmount(ResourceType::Bill, 0.f);
+    EXPECT_FALSE(dot->activeSelf());
+}
+
+// Levels at their maximum cannot be bought: money to spare lights the dot only while some
+// upgrade has a level left, and buying the last one puts it out.
+TEST_F(HudButtonTest, TheUpgradeDotIsOffWhenEveryUpgradeIsAtItsMaximum) {
+    engine::GameObject::Create("resources")->AddComponent<ResourcesManager>();
+    PowerUpgradeData& set = power.upgradeData;
+    for (const PowerUpgradeDataProperties& entry : set.properties)
+        entry.property.SetCurrentLevel(entry.property.MaxLevel() - 1);
+    auto* button = Make<UpgradeHUDButton>(HudButton::ButtonType::custom);
+    button->_notificationAlert = dot;
+    Frame();
+    ResourcesManager::AddResources(ResourceType::Bill, 1e30f);
+    EXPECT_TRUE(dot->activeSelf()) << "one level left on each";
+    for (const PowerUpgradeDataProperties& entry : set.properties) {
+        ASSERT_TRUE(dot->activeSelf()) << "before the last level of " << entry.property.Title;
+        // As a purchase does it: pay first, then raise the level and announce it.
+        ResourcesManager::RemoveResources(ResourceType::Bill, 1);
+        set.IncreasePropertyLevel(entry.type);
+        PowerUpgradeEvents::TriggerPropertyUpgraded(entry.type);
+    }
+    EXPECT_FALSE(dot->activeSelf()) << "every upgrade at its maximum";
+    ResourcesManager::AddResources(ResourceType::Bill, 1e30f);
     EXPECT_FALSE(dot->activeSelf());
 }
 

@@ -141,6 +141,33 @@ TEST_F(UiLayoutTest, AFullChestOpensTheChestScreenThatClosesItself) {
     EXPECT_FALSE(Active(ui.chestScreen));
 }
 
+// A message shown while a menu is open (a challenge won with the chest screen up) is drawn over
+// the menu's dim layer, not under it.
+TEST_F(UiLayoutTest, AMessageShowsOverAnOpenMenusDimLayer) {
+    StorageManager::Instance()->SetChestOpenPercentage(1.f);
+    ui.chestButton->Refresh();
+    Frames(10);
+    ui.chestButton->_Button->Click();
+    Frames(20);
+    HudManager::Notify("New Item Unlocked");
+    Frames(40);
+    ASSERT_TRUE(Active(ui.chestScreen));
+    engine::ui::Canvas::ForceUpdateCanvases();
+    std::vector<engine::ui::UiDrawItem> items;
+    engine::ui::CanvasSystem::Current().CollectGraphics(items);
+    const engine::ui::Graphic* message = ui.hud->Notification()->_Description.get();
+    ASSERT_EQ(ui.hud->Notification()->_Description->text(), "New Item Unlocked");
+    int dimAt = -1, messageAt = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (&items[i].graphic->gameObject() == &ui.chestScreen->gameObject())
+            dimAt = static_cast<int>(i);
+        if (items[i].graphic == message) messageAt = static_cast<int>(i);
+    }
+    ASSERT_GE(dimAt, 0);
+    ASSERT_GE(messageAt, 0);
+    EXPECT_GT(messageAt, dimAt);
+}
+
 TEST_F(UiLayoutTest, TheHudButtonsTakeTheirOwnTaps) {
     engine::ui::Canvas::ForceUpdateCanvases();
     for (const char* name : {"Sound", "Vibration", "Upgrade", "Blocks", "Weapons", "Challenge"}) {
