@@ -48,6 +48,7 @@
 #include "game/services/pool_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/hud_manager.h"
+#include "game/ui/layouts/store_notice_layout.h"
 #include "game/ui/layouts/ui_layout.h"
 
 namespace scenes {
@@ -228,6 +229,7 @@ void BuildGameScene() {
 
     BuildInputButton();
     const layouts::UiLayout ui = layouts::BuildUi(&managers->transform());
+    layouts::BuildStoreNotices();
     BuildWorld(ui);
     if (autoplay::Settings().enabled) autoplay::AddAutoPlayer(ui);
 }

@@ -1,0 +1,33 @@
+#include "game/ui/store_notice.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace {
+
+StoreNotice*& Shown() {
+    static StoreNotice* shown = nullptr;
+    return shown;
+}
+
+}  // namespace
+
+StoreNotice* StoreNotice::Showing() {
+    return Shown();
+}
+
+void StoreNotice::OnEnable() {
+    Shown() = this;
+    engine::Log::Info("store notice shown: {}", title);
+    if (_okButton) subscriptions_.Add(_okButton->onClick, [this] { Dismiss(); });
+}
+
+void StoreNotice::OnDisable() {
+    subscriptions_.Reset();
+    if (Shown() == this) Shown() = nullptr;
+}
+
+void StoreNotice::Dismiss() {
+    engine::Log::Info("store notice dismissed");
+    gameObject().SetActive(false);
+}
