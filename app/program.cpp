@@ -89,7 +89,7 @@ int Refuse(const Options& options, const StartRefusal& refusal) {
 int Run(const Options& options) {
     InstallStopSignals();
     try {
-        if (options.dataDirGiven) {
+        if (options.dataDirGiven || !options.dataDir.empty()) {
             if (auto problem = CheckGivenDataDir(options.dataDir)) {
                 std::fprintf(stderr, "%s\n", problem->c_str());
                 return 2;

@@ -1,5 +1,7 @@
 #include "engine/prefs/open_preference_store.h"
 
+#include <sys/statvfs.h>
+
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "engine/prefs/prefs_schema.h"
 #include "engine/prefs/read_only_store.h"
 #include "engine/prefs/sqlite_preference_store.h"
+#include "engine/prefs/store_file_kind.h"
 #include "engine/prefs/store_salvage.h"
 
 namespace engine {
@@ -25,8 +28,16 @@ PrefsOpenResult InMemory(PrefsOpenResult result, std::string problem,
     result.values = LoadStoredRows(rows, *store, result.file);
     result.store = std::move(store);
     result.status = PrefsStoreStatus::MemoryOnly;
+    result.inMemory = true;
     result.problem = std::move(problem);
     return result;
+}
+
+// So little room that no write can be expected to fit.
+bool NoRoomLeft(const fs::path& dir) {
+    struct statvfs info {};
+    if (statvfs(dir.c_str(), &info) != 0) return false;
+    return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < 64 * 1024;
 }
 
 fs::path SalvageCopyOf(const fs::path& file) {
@@ -68,16 +79,19 @@ PrefsOpenResult Refused(PrefsOpenResult result, const SqlitePreferenceStore::Ope
     return result;
 }
 
-PrefsOpenResult ReadOnly(PrefsOpenResult result, const std::string& reason) {
+// The values of a file that cannot be written are read into memory: the player sees their
+// progress, and what this run changes is not kept (the notice says so).
+PrefsOpenResult ReadOnly(PrefsOpenResult result, const std::string& reason, bool noRoom = false) {
     ReadOnlyCopy copy = LoadReadOnlyCopy(result.file);
     if (copy.store) {
         result.values = copy.store->Size();
-        Log::Warning(
-            "prefs: {} cannot be written ({}); its {} values were read, and changes made in this "
-            "run are not kept",
-            result.file.string(), reason, result.values);
+        Log::Warning("prefs: {} cannot be written ({}); its {} values were read, and changes made "
+                     "in this run are not kept",
+                     result.file.string(), noRoom ? "the disk is full: " + reason : reason,
+                     result.values);
         result.store = std::move(copy.store);
-        result.status = PrefsStoreStatus::ReadOnly;
+        result.status = noRoom ? PrefsStoreStatus::DiskFull : PrefsStoreStatus::ReadOnly;
+        result.inMemory = true;
         result.problem = reason;
         return result;
     }
@@ -212,7 +226,11 @@ PrefsOpenResult OpenPreferenceStore(const fs::path& dataDir) {
         case SqlitePreferenceStore::OpenFailure::Unavailable:
             break;
     }
-    if (opened.diskFull) {
+    const bool noRoom = opened.diskFull || NoRoomLeft(dir);
+    std::error_code exists;
+    if (!NotAPlainFile(result.file) && fs::exists(result.file, exists))
+        return ReadOnly(std::move(result), opened.reason, noRoom);
+    if (noRoom) {
         Log::Error("prefs: the disk holding {} is full ({}); {}", result.file.string(),
                    opened.reason, kMemoryOnly);
         return InMemory(std::move(result), "the disk is full: " + opened.reason);

@@ -44,8 +44,8 @@ void Prefs::SetOutcome(PrefsOutcome outcome) {
 
 bool Prefs::ChangesAreKept() {
     const PrefsStoreStatus status = Current().status;
-    if (status == PrefsStoreStatus::MemoryOnly || status == PrefsStoreStatus::ReadOnly ||
-        status == PrefsStoreStatus::Refused)
+    if (Current().inMemory || status == PrefsStoreStatus::MemoryOnly ||
+        status == PrefsStoreStatus::ReadOnly || status == PrefsStoreStatus::Refused)
         return false;
     return !Store().WritesFailing();
 }

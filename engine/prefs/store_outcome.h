@@ -12,13 +12,15 @@ enum class PrefsStoreStatus {
     Salvaged,    // the file was damaged: what could be read is in a new file, the old kept aside
     Fresh,       // the file held nothing readable: it was kept aside and a new one started
     ReadOnly,    // the values were read from a file that cannot be written: changes are lost
-    DiskFull,    // the file store opened, but the disk has no room: changes wait in memory
+    DiskFull,    // the disk has no room: changes wait in memory (or, when even opening the file
+                 // failed, its values were read into memory and changes are not kept)
     MemoryOnly,  // no file could be used: values last until the process ends
     Refused,     // a later build's store: left as it is, and not played on
 };
 
 struct PrefsOutcome {
     PrefsStoreStatus status = PrefsStoreStatus::Persistent;
+    bool inMemory = false;               // the store in use lives in memory: nothing is kept
     std::filesystem::path folder;
     std::filesystem::path file;          // <folder>/prefs.sqlite
     std::filesystem::path movedAsideTo;  // a damaged file's new name

@@ -156,6 +156,11 @@ SalvageResult SalvageStore(const std::filesystem::path& file) {
 
 bool WriteStoreFile(const std::filesystem::path& file, const std::vector<StoredRow>& rows,
                     std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        error = file.string() + " already exists";
+        return false;
+    }
     sqlite::Db db = sqlite::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1000, error);
     if (!db) return false;
     sqlite3* raw = db.get();

@@ -6,8 +6,8 @@
 #include "game/ui/store_notice_text.h"
 
 void SaveMark::Start() {
-    shown_ = !engine::Prefs::ChangesAreKept();
-    Show(shown_);
+    Show(false);
+    Update();
 }
 
 void SaveMark::Update() {

@@ -96,8 +96,10 @@ std::optional<StoreNoticeText> NoticeFor(const engine::PrefsOutcome& o) {
             return StoreNoticeText{
                 "The disk is full",
                 Paragraphs({fmt::format("There is no room left for progress in {}.", folder),
-                            "Your progress was loaded; new progress is held until there is room "
-                            "and lost if the game closes first."})};
+                            o.inMemory ? "Your progress was loaded, but nothing from this game "
+                                         "will be kept."
+                                       : "Your progress was loaded; new progress is held until "
+                                         "there is room and lost if the game closes first."})};
         case PrefsStoreStatus::MemoryOnly:
             return StoreNoticeText{
                 "Progress is not being saved",
