@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -11,7 +12,11 @@ using engine::PrefsStoreStatus;
 // Splits a word longer than a line, preferring to cut after a '/'.
 std::vector<std::string> Pieces(std::string_view word, std::size_t width) {
     std::vector<std::string> pieces;
-    while (word.size() > width) {
+    // A stop or comma left alone on the next line would look lost: it may run past the width.
+    const auto lonePunctuation = [&] {
+        return word.size() == width + 1 && std::ispunct(static_cast<unsigned char>(word.back()));
+    };
+    while (word.size() > width && !lonePunctuation()) {
         std::size_t cut = word.rfind('/', width - 1);
         cut = cut == std::string_view::npos || cut == 0 ? width : cut + 1;
         pieces.emplace_back(word.substr(0, cut));

@@ -10,10 +10,11 @@
 
 struct StoreNoticeText {
     std::string title;
-    std::string body;  // lines broken with '\n', none longer than kNoticeLineLength
+    std::string body;  // lines broken with '\n', none longer than kNoticeLineLength (but for a
+                       // stop or comma after a word that fills a line)
 };
 
-inline constexpr std::size_t kNoticeLineLength = 36;
+inline constexpr std::size_t kNoticeLineLength = 38;
 
 // Nothing when the store opened as it was saved.
 std::optional<StoreNoticeText> NoticeFor(const engine::PrefsOutcome& outcome);
@@ -22,5 +23,6 @@ std::optional<StoreNoticeText> NoticeFor(const engine::PrefsOutcome& outcome);
 std::string NotSavedMark(engine::PrefsStoreStatus status);
 
 // `text` broken into lines of at most `width` characters at spaces, or inside a word (after a
-// '/' when it has one) that is longer than a line.
+// '/' when it has one) that is longer than a line; a word one stop or comma too long is kept
+// whole.
 std::string WrapLines(std::string_view text, std::size_t width);

@@ -26,7 +26,7 @@ NoticeSheet BuildNoticeSheet(engine::Transform* parent, const StoreNoticeText& t
     NoticeSheet out;
     out.root = engine::GameObject::Create("Notice", parent);
     engine::GameObject* sheet =
-        ScreenSheet(out.root, {960.f, std::min(1700.f, 430.f + bodyHeight)});
+        ScreenSheet(out.root, {960.f, std::min(1700.f, 400.f + bodyHeight)});
     Label(Box("Title", &sheet->transform(), kTop, kTop, {0.f, -40.f}, {860.f, 100.f}), text.title,
           62, palette::kGold);
     engine::ui::Text* body =

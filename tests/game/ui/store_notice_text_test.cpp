@@ -71,7 +71,7 @@ TEST(StoreNoticeTextTest, EveryOutcomeButANormalOneNamesTheFolderAndWhatHappened
             EXPECT_NE(all.find(part), std::string::npos)
                 << engine::StatusName(c.status) << ": " << part << " not in: " << all;
         for (const std::string& line : Lines(notice->body))
-            EXPECT_LE(line.size(), kNoticeLineLength) << line;
+            EXPECT_LE(line.size(), kNoticeLineLength + 1) << line;
     }
     EXPECT_FALSE(NoticeFor(Outcome(PrefsStoreStatus::Persistent)));
     EXPECT_FALSE(NoticeFor(Outcome(PrefsStoreStatus::Refused))) << "the game does not start";
@@ -102,6 +102,8 @@ TEST(WrapLinesTest, BreaksAtSpacesAndInsideWordsTooLongForALine) {
     // A path breaks after a slash when it can, otherwise at the width.
     EXPECT_EQ(WrapLines("in /a/bb/cccc/dd", 8), "in\n/a/bb/\ncccc/dd");
     EXPECT_EQ(WrapLines("abcdefghijkl", 5), "abcde\nfghij\nkl");
+    EXPECT_EQ(WrapLines("as abcde.", 5), "as\nabcde.") << "no stop alone on a line";
+    EXPECT_EQ(WrapLines("as abcdef.", 5), "as\nabcde\nf.");
     for (const std::string& line :
          Lines(WrapLines("x /very/long/folder/name/that/goes/on/and/on/prefs.sqlite y", 12)))
         EXPECT_LE(line.size(), 12u) << line;
