@@ -13,8 +13,7 @@ namespace app {
 
 std::optional<std::string> CheckGivenDataDir(const std::string& dir) {
     namespace fs = std::filesystem;
-    if (dir.empty())
-        return "cleave: --data-dir is empty; name the folder to keep progress in";
+    if (dir.empty()) return "cleave: --data-dir is empty; name the folder to keep progress in";
     std::error_code ec;
     const fs::file_status status = fs::status(dir, ec);
     if (fs::exists(status) && !fs::is_directory(status))

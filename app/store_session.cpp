@@ -36,8 +36,7 @@ std::optional<StartRefusal> StoreSession::Open(const std::filesystem::path& fold
                        kNoticeLineLength)}};
     }
     if (lock_.state() == engine::FolderLock::State::Failed && !ec)
-        engine::Log::Warning("cannot lock the data folder {}: {}", folder.string(),
-                             lock_.error());
+        engine::Log::Warning("cannot lock the data folder {}: {}", folder.string(), lock_.error());
 
     engine::PrefsOpenResult opened = engine::OpenPreferenceStore(folder);
     if (opened.status == engine::PrefsStoreStatus::Refused) {

@@ -85,10 +85,10 @@ PrefsOpenResult ReadOnly(PrefsOpenResult result, const std::string& reason, bool
     ReadOnlyCopy copy = LoadReadOnlyCopy(result.file);
     if (copy.store) {
         result.values = copy.store->Size();
-        Log::Warning("prefs: {} cannot be written ({}); its {} values were read, and changes made "
-                     "in this run are not kept",
-                     result.file.string(), noRoom ? "the disk is full: " + reason : reason,
-                     result.values);
+        Log::Warning(
+            "prefs: {} cannot be written ({}); its {} values were read, and changes made "
+            "in this run are not kept",
+            result.file.string(), noRoom ? "the disk is full: " + reason : reason, result.values);
         result.store = std::move(copy.store);
         result.status = noRoom ? PrefsStoreStatus::DiskFull : PrefsStoreStatus::ReadOnly;
         result.inMemory = true;
@@ -103,8 +103,8 @@ PrefsOpenResult ReadOnly(PrefsOpenResult result, const std::string& reason, bool
             result.file.string(), copy.check.reason, reason, salvaged.rows.size(), kMemoryOnly);
         return InMemory(std::move(result), copy.check.reason + "; " + reason, salvaged.rows);
     }
-    Log::Error("prefs: cannot use {}: {}; {}; {}", result.file.string(), reason,
-               copy.check.reason, kMemoryOnly);
+    Log::Error("prefs: cannot use {}: {}; {}; {}", result.file.string(), reason, copy.check.reason,
+               kMemoryOnly);
     return InMemory(std::move(result), reason + "; " + copy.check.reason);
 }
 
@@ -137,9 +137,10 @@ PrefsOpenResult Salvage(PrefsOpenResult result, const std::string& reason) {
     auto fresh = ec ? SqlitePreferenceStore::OpenResult{} : SqlitePreferenceStore::Open(file);
     if (!fresh.store) {
         const std::string why = ec ? ec.message() : fresh.reason;
-        Log::Error("prefs: {} is damaged ({}) and was moved to {}, but the new store cannot be "
-                   "opened ({}); {}",
-                   file.string(), reason, moved.movedTo.string(), why, kMemoryOnly);
+        Log::Error(
+            "prefs: {} is damaged ({}) and was moved to {}, but the new store cannot be "
+            "opened ({}); {}",
+            file.string(), reason, moved.movedTo.string(), why, kMemoryOnly);
         return InMemory(std::move(result), reason + "; " + why, salvaged.rows);
     }
     result.values = fresh.store->KeyCount();
@@ -209,8 +210,8 @@ PrefsOpenResult OpenPreferenceStore(const fs::path& dataDir) {
             Log::Warning("prefs: {} cannot be written just now ({}); changes wait in memory",
                          result.file.string(), opened.reason);
         } else {
-            Log::Info("prefs: opened {} for reading and writing ({} value{})",
-                      result.file.string(), result.values, result.values == 1 ? "" : "s");
+            Log::Info("prefs: opened {} for reading and writing ({} value{})", result.file.string(),
+                      result.values, result.values == 1 ? "" : "s");
         }
         result.store = std::move(opened.store);
         return result;

@@ -113,8 +113,8 @@ PrefsFileCheck InspectPrefsFile(sqlite3* db) {
     if (check.size() != 1 || check[0][0] != "ok") {
         std::string found;
         for (const auto& line : check) found += (found.empty() ? "" : "; ") + line[0];
-        return NotAStore(fmt::format("integrity_check found damage: {}",
-                                     found.empty() ? "no answer" : found));
+        return NotAStore(
+            fmt::format("integrity_check found damage: {}", found.empty() ? "no answer" : found));
     }
 
     Rows tables;

@@ -83,10 +83,9 @@ SqliteFilePages SqliteFilePages::FromBytes(std::string main, std::string journal
     }
     pages.ReadJournal();
     const std::string_view first = pages.Page(1);
-    const std::uint32_t reserved =
-        HasHeader(first) ? static_cast<unsigned char>(first[20]) : 0;
-    pages.usableSize_ = reserved < pages.pageSize_ - 480 ? pages.pageSize_ - reserved
-                                                         : pages.pageSize_;
+    const std::uint32_t reserved = HasHeader(first) ? static_cast<unsigned char>(first[20]) : 0;
+    pages.usableSize_ =
+        reserved < pages.pageSize_ - 480 ? pages.pageSize_ - reserved : pages.pageSize_;
     const auto inFile =
         static_cast<std::uint32_t>((pages.main_.size() + pages.pageSize_ - 1) / pages.pageSize_);
     std::uint32_t highestFrame = 0;

@@ -20,7 +20,7 @@ enum class PrefsStoreStatus {
 
 struct PrefsOutcome {
     PrefsStoreStatus status = PrefsStoreStatus::Persistent;
-    bool inMemory = false;               // the store in use lives in memory: nothing is kept
+    bool inMemory = false;  // the store in use lives in memory: nothing is kept
     std::filesystem::path folder;
     std::filesystem::path file;          // <folder>/prefs.sqlite
     std::filesystem::path movedAsideTo;  // a damaged file's new name

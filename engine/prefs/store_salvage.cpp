@@ -39,16 +39,15 @@ ScanEnd Scan(sqlite3* db, bool descending, Rows& rows) {
         rows.emplace(row.key, std::move(row));
     }
     if (rc == SQLITE_DONE) return {true, {}};
-    return {false, last.empty()
-                       ? fmt::format("reading the table failed: {}", sqlite::ErrorText(db))
-                       : fmt::format("reading the table stopped after '{}': {}", last,
-                                     sqlite::ErrorText(db))};
+    return {false, last.empty() ? fmt::format("reading the table failed: {}", sqlite::ErrorText(db))
+                                : fmt::format("reading the table stopped after '{}': {}", last,
+                                              sqlite::ErrorText(db))};
 }
 
 bool ValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t extra = c < 0x80 ? 0
+        const std::size_t extra = c < 0x80             ? 0
                                   : (c & 0xe0) == 0xc0 ? 1
                                   : (c & 0xf0) == 0xe0 ? 2
                                   : (c & 0xf8) == 0xf0 ? 3
@@ -65,8 +64,8 @@ bool ValidUtf8(std::string_view text) {
 std::optional<StoredRow> RowOf(const Record& record) {
     using Type = RecordValue::Type;
     if (record.size() != 5) return std::nullopt;
-    const RecordValue &key = record[0], &kind = record[1], &integer = record[2],
-                      &real = record[3], &text = record[4];
+    const RecordValue &key = record[0], &kind = record[1], &integer = record[2], &real = record[3],
+                      &text = record[4];
     if (key.type != Type::Text || !ValidUtf8(key.bytes)) return std::nullopt;
     if (kind.type != Type::Integer || kind.integer < 1 || kind.integer > 3) return std::nullopt;
     if (integer.type != Type::Null && integer.type != Type::Integer) return std::nullopt;
@@ -137,17 +136,17 @@ SalvageResult SalvageStore(const std::filesystem::path& file) {
         ReadPages(pages, rows, result);
         result.lost = up.where;
         if (result.missingPages > 0)
-            result.lost += fmt::format("; {} of its {} pages {} missing", result.missingPages,
-                                       pages.ExpectedPages(),
-                                       result.missingPages == 1 ? "is" : "are");
+            result.lost +=
+                fmt::format("; {} of its {} pages {} missing", result.missingPages,
+                            pages.ExpectedPages(), result.missingPages == 1 ? "is" : "are");
         if (result.unreadableEntries > 0)
-            result.lost += fmt::format("; {} entr{} on the pages left cannot be read",
-                                       result.unreadableEntries,
-                                       result.unreadableEntries == 1 ? "y" : "ies");
+            result.lost +=
+                fmt::format("; {} entr{} on the pages left cannot be read",
+                            result.unreadableEntries, result.unreadableEntries == 1 ? "y" : "ies");
         if (result.conflicting > 0)
-            result.lost += fmt::format(
-                "; {} keys were found with two values, and the first found was kept",
-                result.conflicting);
+            result.lost +=
+                fmt::format("; {} keys were found with two values, and the first found was kept",
+                            result.conflicting);
     }
     result.rows.reserve(rows.size());
     for (auto& [key, row] : rows) result.rows.push_back(std::move(row));
@@ -165,8 +164,8 @@ bool WriteStoreFile(const std::filesystem::path& file, const std::vector<StoredR
     if (!db) return false;
     sqlite3* raw = db.get();
     if (!CreatePrefsSchema(raw, error)) return false;
-    const std::string insert = fmt::format("INSERT OR REPLACE INTO prefs ({}) VALUES (?1, ?2, ?3, ?4, ?5)",
-                                           kStoredRowColumns);
+    const std::string insert = fmt::format(
+        "INSERT OR REPLACE INTO prefs ({}) VALUES (?1, ?2, ?3, ?4, ?5)", kStoredRowColumns);
     sqlite::Statement statement = sqlite::Prepare(raw, insert.c_str());
     if (!statement || !sqlite::Execute(raw, "BEGIN IMMEDIATE")) {
         error = sqlite::ErrorText(raw);

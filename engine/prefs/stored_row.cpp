@@ -45,7 +45,8 @@ std::optional<PrefValue> DecodeStoredRow(const StoredRow& row, std::string& whyN
         case static_cast<int>(PrefKind::Float):
             // The exact bits come first; a row with only the readable number still loads.
             if (row.intValue) {
-                if (*row.intValue < 0 || *row.intValue > std::numeric_limits<std::uint32_t>::max()) {
+                if (*row.intValue < 0 ||
+                    *row.intValue > std::numeric_limits<std::uint32_t>::max()) {
                     whyNot = "its float bits do not fit in 32 bits";
                     return std::nullopt;
                 }
@@ -108,8 +109,8 @@ int InsertStoredRow(sqlite3_stmt* insert, const StoredRow& row) {
         sqlite3_bind_null(insert, 4);
     }
     if (row.textValue) {
-        sqlite3_bind_text64(insert, 5, row.textValue->c_str(), row.textValue->size(),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(insert, 5, row.textValue->c_str(), row.textValue->size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
     } else {
         sqlite3_bind_null(insert, 5);
     }

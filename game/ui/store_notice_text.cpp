@@ -39,9 +39,10 @@ std::string Paragraphs(std::initializer_list<std::string> paragraphs) {
 std::string Recovered(const engine::PrefsOutcome& o) {
     if (o.nothingLost) return fmt::format("All {} saved values were recovered.", o.values);
     if (o.lostUncounted)
-        return fmt::format("{} saved values were recovered; the rest of the file could not be "
-                           "read.",
-                           o.values);
+        return fmt::format(
+            "{} saved values were recovered; the rest of the file could not be "
+            "read.",
+            o.values);
     return fmt::format("{} saved values were recovered; {} could not be read.", o.values,
                        o.lostValues);
 }
@@ -88,10 +89,10 @@ std::optional<StoreNoticeText> NoticeFor(const engine::PrefsOutcome& o) {
         case PrefsStoreStatus::Fresh:
             return StoreNoticeText{
                 "Progress started anew",
-                Paragraphs({fmt::format("{} holds no progress this game can read ({}).",
-                                        o.file.string(), o.problem),
-                            fmt::format("It is kept there as {}, and a new start was made.",
-                                        aside)})};
+                Paragraphs(
+                    {fmt::format("{} holds no progress this game can read ({}).", o.file.string(),
+                                 o.problem),
+                     fmt::format("It is kept there as {}, and a new start was made.", aside)})};
         case PrefsStoreStatus::ReadOnly:
             return StoreNoticeText{
                 "Progress is not being saved",

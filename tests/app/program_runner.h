@@ -59,8 +59,7 @@ public:
     bool RunWithoutPrivileges() {
         if (geteuid() != 0) return true;
         const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        if (std::system((nobody + "test -x '" + Program().string() + "' 2>/dev/null").c_str()) !=
-            0)
+        if (std::system((nobody + "test -x '" + Program().string() + "' 2>/dev/null").c_str()) != 0)
             return false;
         using std::filesystem::perms;
         std::filesystem::permissions(root_, perms::owner_all | perms::group_read |

@@ -269,8 +269,8 @@ Prepared NewerVersion(const fs::path& folder) {
 Prepared ReadOnlyFile(const fs::path& folder) {
     Prepared p = Store(folder);
     fs::permissions(folder, fs::perms::all);
-    fs::permissions(folder / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read |
-                                                 fs::perms::others_read);
+    fs::permissions(folder / "prefs.sqlite",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     return p;
 }
 
@@ -327,8 +327,8 @@ const StartCase kStarts[] = {
     {"ReadOnlyFile", Where::Given, true, ReadOnlyFile, 0,
      "cannot be written (the file is read-only); its 600 values were read",
      "Progress is not being saved", FileAfter::Untouched},
-    {"ReadOnlyFolderGiven", Where::Given, true, ReadOnlyFolder, 2, "is not writable",
-     nullptr, FileAfter::Untouched},
+    {"ReadOnlyFolderGiven", Where::Given, true, ReadOnlyFolder, 2, "is not writable", nullptr,
+     FileAfter::Untouched},
     {"ReadOnlyDefaultFolder", Where::Default, true, ReadOnlyFolder, 0,
      "cannot be written (its folder is read-only); its 600 values were read",
      "Progress is not being saved", FileAfter::Untouched},
@@ -381,12 +381,12 @@ TEST_F(StoreStartTest, AFullDiskIsToldAndTheProgressIsKept) {
         "/filler bs=1k 2>/dev/null; true; } && echo FIRST && \"$@\" --data-dir " + d +
         "; echo \"status $?\"; rm " + d + "/filler; echo NEXT; \"$@\" --data-dir " + d +
         "; echo \"status $?\"; cp -a " + d + "/. \"" + copy.string() + "/\"";
-    const std::string command =
-        "unshare -m sh -c '" + script + "' sh env CLEAVE_ASSETS='" CLEAVE_SOURCE_DIR
-        "/assets' XDG_STATE_HOME='" + runner.State().string() +
-        "' SDL_AUDIODRIVER=dummy timeout 120 '" +
-        engine::testing::ProgramRunner::Program().string() + "' --headless --frames 3 >'" +
-        log.string() + "' 2>&1";
+    const std::string command = "unshare -m sh -c '" + script +
+                                "' sh env CLEAVE_ASSETS='" CLEAVE_SOURCE_DIR
+                                "/assets' XDG_STATE_HOME='" +
+                                runner.State().string() + "' SDL_AUDIODRIVER=dummy timeout 120 '" +
+                                engine::testing::ProgramRunner::Program().string() +
+                                "' --headless --frames 3 >'" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string output = test::ReadFile(log);
     const std::string first = output.substr(0, output.find("NEXT"));
@@ -413,13 +413,12 @@ TEST_F(StoreStartTest, ASecondGameOnTheSameFolderIsRefusedAndTheFirstKeepsAllIts
     const fs::path report = scratch.Path() / "report";
     const fs::path firstOut = scratch.Path() / "first.txt";
     // The first plays on its own for a while; the second starts while it does.
-    const std::string first = "env CLEAVE_ASSETS='" CLEAVE_SOURCE_DIR "/assets' XDG_STATE_HOME='" +
-                              (scratch.Path() / "first-state").string() +
-                              "' SDL_AUDIODRIVER=dummy '" +
-                              engine::testing::ProgramRunner::Program().string() +
-                              "' --headless --autoplay --seed 3 --seconds 240 --data-dir '" +
-                              folder.string() + "' --report '" + report.string() + "' >'" +
-                              firstOut.string() + "' 2>&1";
+    const std::string first =
+        "env CLEAVE_ASSETS='" CLEAVE_SOURCE_DIR "/assets' XDG_STATE_HOME='" +
+        (scratch.Path() / "first-state").string() + "' SDL_AUDIODRIVER=dummy '" +
+        engine::testing::ProgramRunner::Program().string() +
+        "' --headless --autoplay --seed 3 --seconds 240 --data-dir '" + folder.string() +
+        "' --report '" + report.string() + "' >'" + firstOut.string() + "' 2>&1";
     const pid_t firstGame = fork();
     if (firstGame == 0) {
         execl("/bin/sh", "sh", "-c", first.c_str(), static_cast<char*>(nullptr));
@@ -456,8 +455,8 @@ TEST_F(StoreStartTest, ASecondGameOnTheSameFolderIsRefusedAndTheFirstKeepsAllIts
     EXPECT_GT(std::stod(end.back().at("blocks_destroyed")), 0);
     for (const char* column :
          {"bill", "gems", "xp", "power", "player_level", "level_PichaxePower", "level_Stamina",
-          "level_StaminaRecovery", "weapon", "weapon_level", "weapon_copies", "all_copies",
-          "block", "unlocked_blocks", "chest_fill", "max_stamina"})
+          "level_StaminaRecovery", "weapon", "weapon_level", "weapon_copies", "all_copies", "block",
+          "unlocked_blocks", "chest_fill", "max_stamina"})
         EXPECT_EQ(next.front().at(column), end.back().at(column)) << column;
 }
 

@@ -19,8 +19,7 @@ inline sqlite3_vfs* base = nullptr;
 inline sqlite3_vfs shim;
 inline int DeleteOrDie(sqlite3_vfs*, const char* name, int sync) {
     const std::size_t length = std::strlen(name);
-    if (length > 8 && std::strcmp(name + length - 8, "-journal") == 0)
-        _exit(kDiedAtJournalDelete);
+    if (length > 8 && std::strcmp(name + length - 8, "-journal") == 0) _exit(kDiedAtJournalDelete);
     return base->xDelete(base, name, sync);
 }
 }  // namespace killed_writer_detail

@@ -62,9 +62,9 @@ std::multiset<std::string> RowsBySqlite(const fs::path& file) {
                     break;
                 case SQLITE_TEXT:
                     text += "T" +
-                            std::string(reinterpret_cast<const char*>(
-                                            sqlite3_column_text(statement, i)),
-                                        sqlite3_column_bytes(statement, i)) +
+                            std::string(
+                                reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                sqlite3_column_bytes(statement, i)) +
                             "|";
                     break;
                 default:
@@ -143,8 +143,9 @@ TEST(BtreeRecordsTest, AWholeNumberInARealColumnIsKeptAsAnInteger) {
     const fs::path file = dir / "t.sqlite";
     {
         test::RawDb raw(file);
-        ASSERT_TRUE(raw.Execute("CREATE TABLE t (k TEXT PRIMARY KEY, r REAL) WITHOUT ROWID;"
-                                "INSERT INTO t VALUES ('three', 3.0)"));
+        ASSERT_TRUE(
+            raw.Execute("CREATE TABLE t (k TEXT PRIMARY KEY, r REAL) WITHOUT ROWID;"
+                        "INSERT INTO t VALUES ('three', 3.0)"));
     }
     EXPECT_EQ(RowsOnPages(file), std::multiset<std::string>{"Tthree|I3|"})
         << "SQLite reads it back as 3.0; a reader of the bytes must turn it back itself";
@@ -169,14 +170,25 @@ TEST(BtreeRecordsDamageTest, ACellWhoseOverflowPageIsGoneIsCountedNotGuessed) {
 TEST(DecodeRecordTest, RefusesBytesThatAreNotExactlyOneRecord) {
     Record record;
     // A header of three bytes (its size, 9: the integer 1, 17: text of 2 bytes), then "ab".
-    ASSERT_TRUE(DecodeRecord(std::string("\x03\x09\x11" "ab", 5), record));
+    ASSERT_TRUE(DecodeRecord(std::string("\x03\x09\x11"
+                                         "ab",
+                                         5),
+                             record));
     ASSERT_EQ(record.size(), 2u);
     EXPECT_EQ(record[0].type, Type::Integer);
     EXPECT_EQ(record[0].integer, 1);
     EXPECT_EQ(record[1].type, Type::Text);
     EXPECT_EQ(record[1].bytes, "ab");
-    EXPECT_FALSE(DecodeRecord(std::string("\x03\x09\x13" "ab", 5), record)) << "body too short";
-    EXPECT_FALSE(DecodeRecord(std::string("\x03\x09\x0f" "ab", 5), record)) << "bytes left over";
+    EXPECT_FALSE(DecodeRecord(std::string("\x03\x09\x13"
+                                          "ab",
+                                          5),
+                              record))
+        << "body too short";
+    EXPECT_FALSE(DecodeRecord(std::string("\x03\x09\x0f"
+                                          "ab",
+                                          5),
+                              record))
+        << "bytes left over";
     EXPECT_FALSE(DecodeRecord(std::string("\x02\x0a", 2), record)) << "a reserved serial type";
     EXPECT_FALSE(DecodeRecord(std::string("\x09\x01", 2), record)) << "header longer than all";
     EXPECT_FALSE(DecodeRecord("", record));

@@ -79,9 +79,9 @@ struct Prepared {
 };
 
 enum class FileAfter {
-    InUse,      // the store file itself, opened or made anew in place
-    MovedAside, // kept as it was under a new name, beside a new store
-    Untouched,  // left where it is, every byte as it was, nothing made beside it
+    InUse,       // the store file itself, opened or made anew in place
+    MovedAside,  // kept as it was under a new name, beside a new store
+    Untouched,   // left where it is, every byte as it was, nothing made beside it
 };
 
 struct StoreState {
@@ -110,8 +110,8 @@ TEST_P(StoreStateTest, OpensAsItShouldAndKeepsEveryReadableRow) {
     }
 
     // Every row that could still be read is in the store, and nothing else is.
-    EXPECT_EQ(result.values, state.status == PrefsStoreStatus::Refused ? 0u
-                                                                        : prepared.readable.size());
+    EXPECT_EQ(result.values,
+              state.status == PrefsStoreStatus::Refused ? 0u : prepared.readable.size());
     for (const auto& [key, text] : prepared.readable) {
         EXPECT_EQ(result.store->GetString(key, "<absent>"), text) << key;
     }
@@ -268,10 +268,10 @@ const StoreState kStates[] = {
      "for reading and writing (0 values)", FileAfter::InUse},
     {"HotWriteAheadJournal", KilledWithRowsInTheJournal, Persistent, LogLevel::Info,
      "for reading and writing (250 values)", FileAfter::InUse},
-    {"CutInsideTheHeader", CutTo(60), Fresh, LogLevel::Warning,
-     "is not a valid preference store", FileAfter::MovedAside},
-    {"CutToTheFirstPage", CutTo(4096), Fresh, LogLevel::Warning,
-     "is not a valid preference store", FileAfter::MovedAside},
+    {"CutInsideTheHeader", CutTo(60), Fresh, LogLevel::Warning, "is not a valid preference store",
+     FileAfter::MovedAside},
+    {"CutToTheFirstPage", CutTo(4096), Fresh, LogLevel::Warning, "is not a valid preference store",
+     FileAfter::MovedAside},
     {"CutToAThird", CutTo(8 * 4096), Salvaged, LogLevel::Warning, "is damaged",
      FileAfter::MovedAside},
     {"CutInsideAPage", CutTo(12 * 4096 + 1000), Salvaged, LogLevel::Warning, "is damaged",
@@ -330,10 +330,12 @@ TEST_F(OpenPreferenceStoreTest, ASalvageThatReadsTheWholeTableLosesNothing) {
     test::MakeTextStore(dir_.Path(), 300);
     {
         test::RawDb raw(file_);
-        ASSERT_TRUE(raw.Execute("CREATE TABLE spare (x); INSERT INTO spare VALUES (zeroblob(8000))"));
+        ASSERT_TRUE(
+            raw.Execute("CREATE TABLE spare (x); INSERT INTO spare VALUES (zeroblob(8000))"));
     }
     const std::string spareRoot =
-        test::RawDb(file_).QueryText("SELECT rootpage FROM sqlite_schema WHERE name = 'spare'")
+        test::RawDb(file_)
+            .QueryText("SELECT rootpage FROM sqlite_schema WHERE name = 'spare'")
             .value_or("0");
     std::string bytes = test::ReadFile(file_);
     bytes.replace((std::stoul(spareRoot) - 1) * 4096, 4096, std::string(4096, '\x07'));

@@ -21,7 +21,9 @@ public:
     bool failing = false;
     bool WritesFailing() const override { return failing; }
 
-    std::int32_t GetInt(std::string_view k, std::int32_t d) const override { return m.GetInt(k, d); }
+    std::int32_t GetInt(std::string_view k, std::int32_t d) const override {
+        return m.GetInt(k, d);
+    }
     void SetInt(std::string_view k, std::int32_t v) override { m.SetInt(k, v); }
     float GetFloat(std::string_view k, float d) const override { return m.GetFloat(k, d); }
     void SetFloat(std::string_view k, float v) override { m.SetFloat(k, v); }
