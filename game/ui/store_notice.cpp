@@ -19,11 +19,12 @@ StoreNotice* StoreNotice::Showing() {
 void StoreNotice::OnEnable() {
     Shown() = this;
     engine::Log::Info("store notice shown: {}", title);
-    if (_okButton) subscriptions_.Add(_okButton->onClick, [this] { Dismiss(); });
+    if (_okButton) clickToken_ = _okButton->onClick.Subscribe([this] { Dismiss(); });
 }
 
 void StoreNotice::OnDisable() {
-    subscriptions_.Reset();
+    // The button may be gone already when the scene is torn down; its handle then reads null.
+    if (_okButton) _okButton->onClick.Unsubscribe(clickToken_);
     if (Shown() == this) Shown() = nullptr;
 }
 

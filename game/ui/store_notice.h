@@ -22,5 +22,5 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Subscriptions subscriptions_;
+    engine::EventToken clickToken_;
 };
