@@ -67,8 +67,16 @@ std::string ReadUpTo(const std::filesystem::path& file, std::size_t limit) {
 }  // namespace
 
 SqliteFilePages SqliteFilePages::Read(const std::filesystem::path& file) {
-    return FromBytes(ReadUpTo(file, kMaxBytes),
-                     ReadUpTo(std::filesystem::path(file.native() + "-wal"), kMaxBytes));
+    const std::filesystem::path journal(file.native() + "-wal");
+    const auto larger = [](const std::filesystem::path& path) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        return !ec && size > kMaxBytes;
+    };
+    const bool large = larger(file) || larger(journal);
+    SqliteFilePages pages = FromBytes(ReadUpTo(file, kMaxBytes), ReadUpTo(journal, kMaxBytes));
+    pages.readInPart_ = large;
+    return pages;
 }
 
 SqliteFilePages SqliteFilePages::FromBytes(std::string main, std::string journal) {
@@ -163,6 +171,7 @@ std::optional<std::int32_t> SqliteFilePages::UserVersion() const {
 }
 
 std::optional<std::string> CutShort(const SqliteFilePages& pages) {
+    if (pages.ReadInPart()) return std::nullopt;
     if (pages.FileSize() == 0 && pages.JournalFrames() == 0) return std::nullopt;
     if (pages.JournalFrames() == 0 && pages.FileSize() % pages.PageSize() != 0)
         return fmt::format("it ends inside a page: {} bytes is not a whole number of {}-byte pages",

@@ -36,8 +36,10 @@ public:
     // Page `number` (from 1): shorter than the page size when the file ends inside it, empty
     // when it is not there.
     std::string_view Page(std::uint32_t number) const;
-    // Bytes of the main file.
+    // Bytes of the main file that were read.
     std::size_t FileSize() const { return main_.size(); }
+    // The file was larger than kMaxBytes and only its start was read.
+    bool ReadInPart() const { return readInPart_; }
 
 private:
     void ReadJournal();
@@ -51,11 +53,12 @@ private:
     std::uint32_t expectedPages_ = 0;
     std::uint32_t committedPages_ = 0;  // the database's size at the journal's last commit
     int journalFrames_ = 0;
+    bool readInPart_ = false;
 };
 
 // What is missing when the file (with its journal) holds less than its header counts, or ends
-// inside a page; nullopt when every page is whole. SQLite reads the missing part as zeros and
-// may not notice.
+// inside a page; nullopt when every page is whole, or when the file was too large to be read
+// whole. SQLite reads the missing part as zeros and may not notice.
 std::optional<std::string> CutShort(const SqliteFilePages& pages);
 
 // The schema version in a file's header, read without SQLite (which would act on a journal

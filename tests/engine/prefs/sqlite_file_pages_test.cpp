@@ -114,6 +114,16 @@ TEST_F(SqliteFilePagesTest, AFileCutShortIsToldApartFromAWholeOne) {
     EXPECT_EQ(pagesOf(3 * 4096 + 10).Page(4).size(), 10u) << "the part of a page that is there";
 }
 
+TEST_F(SqliteFilePagesTest, AFileTooLargeToReadWholeIsNeverCalledCutShort) {
+    test::MakeTextStore(dir_.Path(), 10);
+    // Sparse: a whole number of pages, larger than what is read.
+    fs::resize_file(file_, SqliteFilePages::kMaxBytes + 8 * 4096);
+    const SqliteFilePages pages = SqliteFilePages::Read(file_);
+    EXPECT_TRUE(pages.ReadInPart());
+    EXPECT_EQ(CutShort(pages), std::nullopt);
+    EXPECT_FALSE(SqliteFilePages::Read(dir_ / "missing").ReadInPart());
+}
+
 TEST_F(SqliteFilePagesTest, FilesWithoutAHeaderHaveNoVersion) {
     test::WriteFile(file_, test::RandomBytes(9000));
     EXPECT_FALSE(SqliteFilePages::Read(file_).HeaderValid());
