@@ -43,7 +43,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
                            ->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", out.dataDir, "Keep the store and saves in DIR")->type_name("DIR");
+    auto* dataDirOpt = cli.add_option("--data-dir", out.dataDir, "Keep the store and saves in DIR")
+                           ->type_name("DIR");
     cli.add_flag("--reset-data", out.resetData, "Erase all progress and settings, then play");
     std::string size;
     auto* sizeOpt =
@@ -125,6 +126,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         r.output = "cleave: --autoplay plays the game itself; drop --demo-throw and --demo-block";
         return r;
     }
+    out.dataDirGiven = dataDirOpt->count() > 0;
     if (seedOpt->count()) out.seed = static_cast<std::uint32_t>(seed);
     if (framesOpt->count()) out.frames = frames;
     if (secondsOpt->count()) out.seconds = seconds;

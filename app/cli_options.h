@@ -11,6 +11,7 @@ struct Options {
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the XDG data directory
+    bool dataDirGiven = false;      // --data-dir was on the command line, even if empty
     bool resetData = false;         // empty the store before playing
 
     int width = 540;  // window size in points

@@ -7,19 +7,20 @@
 #include <random>
 
 #include "app/autoplay_end.h"
+#include "app/data_dir_check.h"
 #include "app/frame_time_stats.h"
 #include "app/stop_signals.h"
+#include "app/store_session.h"
 #include "app/window_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/io/paths.h"
 #include "engine/math/random.h"
-#include "engine/prefs/open_preference_store.h"
-#include "engine/prefs/prefs.h"
 #include "game/autoplay/autoplay_settings.h"
 #include "game/foundation/data_manager.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/message_scene.h"
 #include "game/scenes/scenes.h"
 
 namespace app {
@@ -37,18 +38,6 @@ long FrameBudget(const Options& o) {
     }
     return frames;
 }
-
-// The store lives as long as the run and is checkpointed when the run ends.
-struct StoreSession {
-    explicit StoreSession(const std::filesystem::path& dir) {
-        engine::PrefsOpenResult opened = engine::OpenPreferenceStore(dir);
-        engine::Prefs::Install(std::move(opened.store));
-    }
-    ~StoreSession() {
-        engine::Prefs::Save();
-        engine::Prefs::Install(nullptr);
-    }
-};
 
 // The bot's setting lasts as long as the run.
 struct AutoplaySession {
@@ -84,19 +73,37 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+// The line goes to the terminal; a window shows it too, as a player may have none.
+int Refuse(const Options& options, const StartRefusal& refusal) {
+    std::fprintf(stderr, "%s\n", refusal.line.c_str());
+    if (!options.headless) {
+        scenes::SetStartMessage(refusal.message);
+        RunWindow(options);
+        scenes::SetStartMessage(std::nullopt);
+    }
+    return 2;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
     InstallStopSignals();
     try {
-        if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
+        if (options.dataDirGiven || !options.dataDir.empty()) {
+            if (auto problem = CheckGivenDataDir(options.dataDir)) {
+                std::fprintf(stderr, "%s\n", problem->c_str());
+                return 2;
+            }
+            engine::Paths::SetDataDir(options.dataDir);
+        }
         engine::Log::SetFile(engine::Paths::LogFile().string());
         if (auto problem = scenes::CheckDataAssets()) {
             std::fprintf(stderr, "cleave: %s\n", problem->c_str());
             return 2;
         }
         scenes::SetGameSceneOptions({.tapRemover = options.tapRemover});
-        StoreSession store(engine::Paths::DataDir());
+        StoreSession store;
+        if (auto refusal = store.Open(engine::Paths::DataDir())) return Refuse(options, *refusal);
         if (options.resetData) DataManager::ResetData();
         StartRandomNumbers(options);
         AutoplaySession bot(options);

@@ -26,6 +26,7 @@
 #include "engine/platform/window.h"
 #include "engine/ui/text_measure.h"
 #include "game/player/throw_demo_scene.h"
+#include "game/scenes/message_scene.h"
 #include "game/scenes/render_demo_scene.h"
 #include "game/scenes/scenes.h"
 
@@ -93,6 +94,11 @@ void PrintBench(const BenchFigures& b, const Options& o, glm::ivec2 size,
 }  // namespace
 
 void LoadFirstScene(engine::Engine& engine, const Options& options) {
+    if (scenes::StartMessage()) {
+        scenes::RegisterMessageScene(engine);
+        engine.scenes().LoadSceneImmediate(scenes::kMessageScene);
+        return;
+    }
     if (options.demoBlock > 0) {
         scenes::RegisterRenderDemoScene(engine, options.demoBlock);
         engine.scenes().LoadSceneImmediate(scenes::kRenderDemoScene);

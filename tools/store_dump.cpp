@@ -1,7 +1,9 @@
 // Prints a preference store for scripts: its integrity check, then every key with its value,
 // one "key=value" line each in key order. Opens the file read-only, so it may run beside the
-// game. Exit status 0 when the file opens and passes the check, 1 otherwise.
-//   store_dump DATA_DIR | FILE
+// game; --read-write first finishes what a killed writer left (rolls back its journal or takes
+// in its write-ahead journal), as the game's next start does, and is for a copy of the folder.
+// Exit status 0 when the file opens and passes the check, 1 otherwise.
+//   store_dump [--read-write] DATA_DIR | FILE
 #include <sqlite3.h>
 
 #include <bit>
@@ -22,18 +24,20 @@ std::string Text(sqlite3_stmt* row, int column) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: store_dump DATA_DIR | FILE\n");
+    const bool readWrite = argc == 3 && std::string(argv[1]) == "--read-write";
+    if (argc != 2 && !readWrite) {
+        std::fprintf(stderr, "usage: store_dump [--read-write] DATA_DIR | FILE\n");
         return 2;
     }
-    std::filesystem::path file = argv[1];
+    std::filesystem::path file = argv[argc - 1];
     if (std::filesystem::is_directory(file)) file /= "prefs.sqlite";
     if (!std::filesystem::exists(file)) {
         std::fprintf(stderr, "store_dump: %s: no such file\n", file.c_str());
         return 1;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, readWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "store_dump: %s: %s\n", file.c_str(), sqlite3_errmsg(db));
         sqlite3_close(db);
         return 1;
@@ -54,8 +58,16 @@ int main(int argc, char** argv) {
     const char* query =
         "SELECT key, kind, int_value, real_value, text_value FROM prefs ORDER BY key";
     if (sqlite3_prepare_v2(db, query, -1, &rows, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "store_dump: %s: %s\n", file.c_str(), sqlite3_errmsg(db));
-        status = 1;
+        // An empty database is what the game takes for a new store: it holds no keys.
+        sqlite3_stmt* tables = nullptr;
+        const bool blank = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &tables,
+                                              nullptr) == SQLITE_OK &&
+                           sqlite3_step(tables) == SQLITE_ROW && sqlite3_column_int(tables, 0) == 0;
+        sqlite3_finalize(tables);
+        if (!blank) {
+            std::fprintf(stderr, "store_dump: %s: %s\n", file.c_str(), sqlite3_errmsg(db));
+            status = 1;
+        }
     } else {
         while (sqlite3_step(rows) == SQLITE_ROW) {
             std::string value;

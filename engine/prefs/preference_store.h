@@ -24,6 +24,8 @@ public:
     virtual void DeleteAll() = 0;
     // Puts every write made so far on permanent storage; false when some could not be.
     virtual bool Save() = 0;
+    // Writes are failing now (a full disk, say) and wait in memory for the next save.
+    virtual bool WritesFailing() const { return false; }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +61,7 @@ PrefsFileCheck Failure(sqlite3* db, int rc, std::string_view doing) {
     int primary = rc & 0xff;
     bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     return {damaged ? PrefsFileState::NotAStore : PrefsFileState::Unreadable,
-            fmt::format("{}: {}", doing, sqlite::ErrorText(db))};
+            fmt::format("{}: {}", doing, sqlite::ErrorText(db)), rc};
 }
 
 PrefsFileCheck NotAStore(std::string reason) {
@@ -92,27 +93,37 @@ bool ColumnsMatch(const Rows& tableInfo) {
 }  // namespace
 
 PrefsFileCheck InspectPrefsFile(sqlite3* db) {
-    Rows check;
-    if (int rc = Query(db, "PRAGMA quick_check", check); rc != SQLITE_OK) {
-        return Failure(db, rc, "quick_check failed");
-    }
-    if (check.size() != 1 || check[0][0] != "ok") {
-        return NotAStore(
-            fmt::format("quick_check found damage: {}", check.empty() ? "no answer" : check[0][0]));
-    }
-
+    // The version first: a later build's file is not ours to judge, however it looks.
     Rows version;
     if (int rc = Query(db, "PRAGMA user_version", version); rc != SQLITE_OK) {
         return Failure(db, rc, "reading the schema version failed");
     }
+    const int stamped = version.empty() ? 0 : std::atoi(version[0][0].c_str());
+    if (stamped > kPrefsSchemaVersion) {
+        return {PrefsFileState::Newer,
+                fmt::format("schema version is {}, this build reads version {}", stamped,
+                            kPrefsSchemaVersion),
+                0, stamped};
+    }
+
+    Rows check;
+    if (int rc = Query(db, "PRAGMA integrity_check(3)", check); rc != SQLITE_OK) {
+        return Failure(db, rc, "integrity_check failed");
+    }
+    if (check.size() != 1 || check[0][0] != "ok") {
+        std::string found;
+        for (const auto& line : check) found += (found.empty() ? "" : "; ") + line[0];
+        return NotAStore(
+            fmt::format("integrity_check found damage: {}", found.empty() ? "no answer" : found));
+    }
+
     Rows tables;
     if (int rc = Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", tables);
         rc != SQLITE_OK) {
         return Failure(db, rc, "reading the table list failed");
     }
-    const std::string stamped = version.empty() ? "0" : version[0][0];
-    if (tables.empty() && stamped == "0") return {PrefsFileState::Blank, {}};
-    if (stamped != std::to_string(kPrefsSchemaVersion)) {
+    if (tables.empty() && stamped == 0) return {PrefsFileState::Blank, {}};
+    if (stamped != kPrefsSchemaVersion) {
         return NotAStore(
             fmt::format("schema version is {}, expected {}", stamped, kPrefsSchemaVersion));
     }

@@ -3,13 +3,15 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <cfloat>
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_schema.h"
+#include "engine/prefs/sqlite_file_pages.h"
+#include "engine/prefs/store_file_kind.h"
+#include "engine/prefs/stored_row.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,10 @@ SqlitePreferenceStore::OpenFailure FailureOf(int rc) {
                : SqlitePreferenceStore::OpenFailure::Unavailable;
 }
 
+bool IsFull(int rc) {
+    return (rc & 0xff) == SQLITE_FULL;
+}
+
 std::string PragmaText(sqlite3* db, const char* sql) {
     sqlite::Statement statement = sqlite::Prepare(db, sql);
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return {};
@@ -50,52 +56,60 @@ std::string PragmaText(sqlite3* db, const char* sql) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-sqlite::Db OpenConnection(const std::filesystem::path& file, int flags, int busyTimeoutMs,
-                          std::string& error) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite::Db db(raw);
-    if (rc != SQLITE_OK) {
-        error = "cannot open: " + sqlite::ErrorText(raw);
-        return nullptr;
-    }
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, busyTimeoutMs);
-    return db;
-}
-
-// An existing file is judged through a read-only connection: closing a read-write one would
-// replay or delete a journal lying beside a file that turns out to be bad.
-PrefsFileCheck InspectExisting(const std::filesystem::path& file, int busyTimeoutMs) {
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-        return {PrefsFileState::Blank, {}};
-    }
-    std::string error;
-    sqlite::Db reader = OpenConnection(file, SQLITE_OPEN_READONLY, busyTimeoutMs, error);
-    if (!reader) return {PrefsFileState::Unreadable, error};
-    return InspectPrefsFile(reader.get());
-}
-
 }  // namespace
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file,
                                                               Options options) {
-    PrefsFileCheck check = InspectExisting(file, options.busyTimeoutMs);
-    if (check.state == PrefsFileState::NotAStore) {
-        return Failed(OpenFailure::NotAStore, check.reason);
+    if (std::optional<std::string> what = NotAPlainFile(file)) {
+        return Failed(OpenFailure::Unavailable, "it is " + *what + ", not a store file");
     }
-    if (check.state == PrefsFileState::Unreadable) {
-        return Failed(OpenFailure::Unavailable, check.reason);
+    // Read from the bytes before SQLite sees the file: opening it would act on its journal.
+    if (std::optional<std::int32_t> version = HeaderUserVersion(file);
+        version && *version > kPrefsSchemaVersion) {
+        OpenResult refused = Failed(OpenFailure::Newer,
+                                    fmt::format("schema version is {}, this build reads version {}",
+                                                *version, kPrefsSchemaVersion));
+        refused.newerVersion = *version;
+        return refused;
     }
 
     std::string error;
-    sqlite::Db db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   options.busyTimeoutMs, error);
+    sqlite::Db db = sqlite::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 options.busyTimeoutMs, error);
     if (!db) return Failed(OpenFailure::Unavailable, error);
     sqlite3* raw = db.get();
     if (sqlite3_db_readonly(raw, "main") == 1) {
-        return Failed(OpenFailure::Unavailable, "the file is read-only");
+        return Failed(OpenFailure::ReadOnly, "the file is read-only");
+    }
+
+    // The first read on this connection rolls back a hot journal, or recovers the write-ahead
+    // journal, that a killed writer left; only then does the file show what it holds.
+    PrefsFileCheck check = InspectPrefsFile(raw);
+    if (check.state == PrefsFileState::Valid) {
+        if (std::optional<std::string> cut = CutShort(SqliteFilePages::Read(file)))
+            check = {PrefsFileState::NotAStore, *cut};
+    }
+    switch (check.state) {
+        case PrefsFileState::Valid:
+        case PrefsFileState::Blank:
+            break;
+        case PrefsFileState::NotAStore:
+            // Left with the file, journal and all, for the rows to be read out of it.
+            sqlite::KeepJournalOnClose(raw);
+            return Failed(OpenFailure::NotAStore, check.reason);
+        case PrefsFileState::Newer: {
+            sqlite::KeepJournalOnClose(raw);
+            OpenResult refused = Failed(OpenFailure::Newer, check.reason);
+            refused.newerVersion = check.version;
+            return refused;
+        }
+        case PrefsFileState::Unreadable:
+            // A folder that takes no journal file makes even reading fail as "read-only".
+            if (check.code == SQLITE_READONLY_DIRECTORY)
+                return Failed(OpenFailure::ReadOnly, "its folder is read-only");
+            return Failed((check.code & 0xff) == SQLITE_READONLY ? OpenFailure::ReadOnly
+                                                                 : OpenFailure::Unavailable,
+                          check.reason);
     }
 
     // WAL with synchronous=NORMAL: a commit reaches the journal by write() without fsync, so
@@ -111,13 +125,17 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
             "with a rollback journal instead",
             file.string(), mode);
     }
-    if (!sqlite::Execute(raw, "PRAGMA synchronous = NORMAL")) {
+    // Freed space is zeroed, so a damaged file never offers an old value of a key as its own.
+    if (!sqlite::Execute(raw, "PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON")) {
         return Failed(OpenFailure::Unavailable,
                       "setting the sync mode failed: " + sqlite::ErrorText(raw));
     }
     if (check.state == PrefsFileState::Blank) {
         if (!CreatePrefsSchema(raw, error)) {
-            return Failed(OpenFailure::Unavailable, "creating the table failed: " + error);
+            OpenResult failed =
+                Failed(OpenFailure::Unavailable, "creating the table failed: " + error);
+            failed.diskFull = IsFull(sqlite3_extended_errcode(raw));
+            return failed;
         }
     }
 
@@ -129,7 +147,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     if (int rc = store->LoadRows(); rc != SQLITE_OK) {
         return Failed(FailureOf(rc), "reading the values failed: " + sqlite::ErrorText(raw));
     }
-    return {std::move(store), OpenFailure::None, {}};
+    OpenResult opened{nullptr, OpenFailure::None, {}};
+    if (int rc = store->TryWrite(); rc != SQLITE_DONE && rc != SQLITE_OK) {
+        store->failing_ = true;  // the first write that works says so in the log
+        opened.diskFull = IsFull(rc);
+        opened.reason = sqlite::ErrorText(raw);
+    }
+    opened.store = std::move(store);
+    return opened;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite::Db db)
@@ -150,60 +175,22 @@ bool SqlitePreferenceStore::PrepareStatements() {
 int SqlitePreferenceStore::LoadRows() {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_.get(), kSelectAll, -1, &raw, nullptr);
-    sqlite::Statement rows(raw);
+    sqlite::Statement statement(raw);
     if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) LoadRow(raw);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    // A row this build cannot read stays in the file untouched until the key is written again.
+    std::vector<StoredRow> rows;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) rows.push_back(ReadStoredRow(raw));
+    if (rc != SQLITE_DONE) return rc;
+    LoadStoredRows(rows, cache_, file_);
+    return SQLITE_OK;
 }
 
-void SqlitePreferenceStore::LoadRow(sqlite3_stmt* row) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    std::string_view key(keyText ? keyText : "", sqlite3_column_bytes(row, 0));
-    // A row this build cannot read stays in the file untouched until the key is written again.
-    auto skip = [&](std::string_view why) {
-        Log::Warning("prefs: skipped key '{}' in {}: {}", key, file_.string(), why);
-    };
-    const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
-    const bool known =
-        kind >= static_cast<int>(PrefKind::Int) && kind <= static_cast<int>(PrefKind::String);
-    switch (known ? static_cast<PrefKind>(kind) : PrefKind{}) {
-        case PrefKind::Int: {
-            if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return skip("it holds no integer");
-            sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (value < std::numeric_limits<std::int32_t>::min() ||
-                value > std::numeric_limits<std::int32_t>::max()) {
-                return skip("its integer does not fit in 32 bits");
-            }
-            cache_.SetInt(key, static_cast<std::int32_t>(value));
-            return;
-        }
-        case PrefKind::Float: {
-            // The exact bits come first; a row with only the readable number still loads.
-            if (sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
-                sqlite3_int64 bits = sqlite3_column_int64(row, 2);
-                if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) {
-                    return skip("its float bits do not fit in 32 bits");
-                }
-                cache_.SetFloat(key, std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-                return;
-            }
-            int type = sqlite3_column_type(row, 3);
-            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return skip("it holds no number");
-            double value = sqlite3_column_double(row, 3);
-            if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
-                return skip("its number does not fit in a 32-bit float");
-            }
-            cache_.SetFloat(key, static_cast<float>(value));
-            return;
-        }
-        case PrefKind::String: {
-            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) return skip("it holds no text");
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 4));
-            cache_.SetString(key, std::string_view(text ? text : "", sqlite3_column_bytes(row, 4)));
-            return;
-        }
-    }
-    skip("its kind " + std::to_string(kind) + " is unknown");
+int SqlitePreferenceStore::TryWrite() {
+    const std::string sql = fmt::format("PRAGMA user_version = {}", kPrefsSchemaVersion);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    return rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(db_.get());
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {

@@ -23,6 +23,8 @@ public:
     enum class OpenFailure {
         None,
         NotAStore,    // the file exists and is damaged or not a store: safe to move aside
+        Newer,        // a later build's store: never to be changed by this one
+        ReadOnly,     // the file can be read but not written
         Unavailable,  // the file cannot be used now (permissions, locks, I/O): leave it alone
     };
 
@@ -30,10 +32,16 @@ public:
         std::unique_ptr<SqlitePreferenceStore> store;  // null on failure
         OpenFailure failure = OpenFailure::None;
         std::string reason;
+        // The disk has no room: the store could not be made, or (with a store) a first write
+        // failed, so writes wait in memory until there is room.
+        bool diskFull = false;
+        int newerVersion = 0;  // the schema version of a later build's store
     };
 
     // Opens the store at `file`, or creates it when there is none; the folder must exist.
-    // Never moves, deletes or rewrites a file that fails to open.
+    // Opening read-write comes first, so a journal left by a killed writer is rolled back or
+    // forward before the file is judged. Never moves, deletes or rewrites a file that fails to
+    // open, and never touches a later build's file.
     static OpenResult Open(const std::filesystem::path& file, Options options);
     static OpenResult Open(const std::filesystem::path& file) { return Open(file, Options{}); }
 
@@ -56,6 +64,8 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // Keys whose latest change is only in memory because writing it failed.
     std::size_t UnsavedCount() const { return unsaved_.size() + (deleteAllUnsaved_ ? 1 : 0); }
+    bool WritesFailing() const override { return failing_ || UnsavedCount() > 0; }
+    std::size_t KeyCount() const { return cache_.Size(); }
 
 private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite::Db db);
@@ -63,7 +73,9 @@ private:
     bool PrepareStatements();
     // SQLite's result code of reading every row into the cache.
     int LoadRows();
-    void LoadRow(sqlite3_stmt* row);
+    // Writes the file's header again, so a full disk shows at start rather than at the first
+    // change; SQLite's result code.
+    int TryWrite();
 
     int StepUpsert(std::string_view key, const PrefValue& value);
     int StepDelete(std::string_view key);

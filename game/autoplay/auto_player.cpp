@@ -30,6 +30,7 @@
 #include "game/progression/weapon_data.h"
 #include "game/services/input_manager.h"
 #include "game/ui/selection/selection_screens.h"
+#include "game/ui/store_notice.h"
 #include "game/ui/upgrade/power_upgrade_screen.h"
 
 namespace autoplay {
@@ -171,6 +172,12 @@ void AutoPlayer::Update() {
     if (!GameManager::isGamePause) playClock_ += engine::Time::deltaTime();
     hand_.Update(now);
     if (hand_.pressing() || now < nextActAt_) return;
+    // A notice about the saved progress is read and closed before anything else.
+    if (StoreNotice* notice = StoreNotice::Showing()) {
+        TapButton(notice->_okButton.get(), "the store notice's button");
+        nextActAt_ = now + kMenuGap;
+        return;
+    }
     const BotView view = Look();
     Carry(Decide(view), view);
 }

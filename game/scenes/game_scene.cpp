@@ -49,6 +49,7 @@
 #include "game/services/pool_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/hud_manager.h"
+#include "game/ui/layouts/store_notice_layout.h"
 #include "game/ui/layouts/ui_layout.h"
 
 namespace scenes {
@@ -229,6 +230,7 @@ void BuildGameScene() {
 
     BuildInputButton();
     const layouts::UiLayout ui = layouts::BuildUi(&managers->transform());
+    layouts::BuildStoreNotices();
     BuildWorld(ui);
     if (ui.challenge)
         BuildChallengeWinEffects(*ui.challenge, CubeSpawner::Instance()->transform().position());

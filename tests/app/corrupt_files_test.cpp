@@ -1,7 +1,7 @@
 // The real program against damaged files, each in a copy of the assets and a data folder of its
 // own. A broken data asset stops start-up with status 2 and one line naming the file and the
-// field; a bad store is moved aside or replaced by one in memory; a missing or broken picture
-// is logged and drawn without; nothing crashes and nothing already stored is lost.
+// field; a missing or broken picture is logged and drawn without; nothing crashes and nothing
+// already stored is lost. (Damaged stores and data folders: store_session_test.cpp.)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,24 +16,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/read_file.h"
 #include "engine/prefs/open_preference_store.h"
+#include "tests/app/program_runner.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string errors;  // what the program wrote to stderr
-    std::string log;     // its log file
-    bool Logged(std::string_view part) const { return log.find(part) != std::string::npos; }
-};
+using Outcome = engine::testing::ProgramRun;
 
 std::string Slurp(const fs::path& file) {
-    auto text = engine::ReadWholeFile(file);
-    return text ? *text : std::string();
+    return engine::testing::ProgramRunner::Slurp(file);
 }
 
 std::string Garbage(size_t size) {
@@ -58,20 +52,9 @@ protected:
     }
 
     // Runs the built program headless for `frames` frames on the copied assets.
-    Outcome Cleave(int frames = 3, const fs::path& dataDir = {}) {
-        const fs::path out = dir.Path() / "stderr.txt";
-        const std::string command =
-            runAs + "env CLEAVE_ASSETS='" + assets.string() + "' XDG_STATE_HOME='" +
-            state.string() + "' XDG_DATA_HOME='" + (dir.Path() / "xdg").string() +
-            "' SDL_AUDIODRIVER=dummy '" + program.string() + "' --headless --frames " +
-            std::to_string(frames) + " --data-dir '" + (dataDir.empty() ? data : dataDir).string() +
-            "' >/dev/null 2>'" + out.string() + "'";
-        Outcome o;
-        const int raw = std::system(command.c_str());
-        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        o.errors = Slurp(out);
-        o.log = Slurp(state / "cleave" / "cleave.log");
-        return o;
+    Outcome Cleave(int frames = 3) {
+        return runner.Run("--headless --frames " + std::to_string(frames) + " --data-dir '" +
+                          data.string() + "'");
     }
 
     int StoredPlayerLevel() {
@@ -80,28 +63,19 @@ protected:
         return opened.store->GetInt("PlayerLvl", 1);
     }
 
-    // Permissions do not stop the superuser, so a root run starts the program as the user
-    // nobody. False when that cannot be done here.
+    // Permissions do not stop the superuser: a root run starts the program as nobody, whose
+    // data folder must then be one it may write.
     bool RunWithoutPrivileges() {
-        if (geteuid() != 0) return true;
-        const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        if (std::system((nobody + "test -x '" + program.string() + "' 2>/dev/null").c_str()) != 0)
-            return false;
-        using fs::perms;
-        fs::permissions(dir.Path(), perms::owner_all | perms::group_read | perms::group_exec |
-                                        perms::others_read | perms::others_exec);
-        fs::create_directories(state);
-        fs::permissions(state, perms::all);
-        runAs = nobody;
+        if (!runner.RunWithoutPrivileges()) return false;
+        fs::create_directories(data);
+        fs::permissions(data, fs::perms::all);
         return true;
     }
 
-    const fs::path program = fs::path(CLEAVE_BINARY_DIR) / "cleave";
-    std::string runAs;  // a prefix of the command line
     engine::testing::ScratchDir dir;
     const fs::path assets = dir.Path() / "assets";
     const fs::path data = dir.Path() / "data";
-    const fs::path state = dir.Path() / "state";
+    engine::testing::ProgramRunner runner{dir.Path(), assets};
 };
 
 // ---- data assets: status 2 and one line
@@ -201,84 +175,6 @@ TEST_F(CorruptFilesTest, UnreadableDataFolder) {
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.errors.find("GameConfig.json: cannot read"), std::string::npos) << o.errors;
     EXPECT_EQ(o.errors.find('\n'), o.errors.size() - 1) << o.errors;
-}
-
-// ---- the store: moved aside or kept in memory, and the game plays
-
-struct StoreFault {
-    const char* name;
-    std::function<void(const fs::path& file)> spoil;
-    const char* reason;
-};
-
-class BadStoreTest : public CorruptFilesTest, public ::testing::WithParamInterface<StoreFault> {};
-
-TEST_P(BadStoreTest, IsMovedAsideAsItWasAndAFreshStoreStarts) {
-    const fs::path file = data / engine::kPrefsFileName;
-    GetParam().spoil(file);
-    const std::string bad = Slurp(file);
-
-    Outcome o = Cleave();
-    EXPECT_EQ(o.status, 0) << o.errors;
-    EXPECT_TRUE(o.Logged("[warning] prefs: " + file.string() + " is not a valid preference store"))
-        << o.log;
-    EXPECT_TRUE(o.Logged(GetParam().reason)) << o.log;
-    // Its journal files, when it had any, go along under the same name.
-    std::vector<fs::path> moved;
-    for (const auto& entry : fs::directory_iterator(data)) {
-        const std::string name = entry.path().filename().string();
-        const bool journal = name.ends_with("-wal") || name.ends_with("-shm");
-        if (name.starts_with("prefs.sqlite.corrupt-") && !journal) moved.push_back(entry.path());
-    }
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(Slurp(moved.front()), bad) << "kept as it was";
-    EXPECT_EQ(StoredPlayerLevel(), 1) << "the fresh store is a store";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BadStoreTest,
-    ::testing::Values(StoreFault{"RandomBytes",
-                                 [](const fs::path& file) {
-                                     fs::create_directories(file.parent_path());
-                                     std::ofstream(file, std::ios::binary) << Garbage(8192);
-                                 },
-                                 "file is not a database"},
-                      StoreFault{"TruncatedStore",
-                                 [](const fs::path& file) {
-                                     StoreWithProgress(file.parent_path());
-                                     fs::resize_file(file, fs::file_size(file) / 2);
-                                 },
-                                 "malformed"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(CorruptFilesTest, AnEmptyStoreFileIsTakenAsANewStore) {
-    fs::create_directories(data);
-    std::ofstream(data / engine::kPrefsFileName).close();
-    Outcome o = Cleave();
-    EXPECT_EQ(o.status, 0) << o.errors;
-    EXPECT_FALSE(o.Logged("prefs:")) << o.log;
-    EXPECT_EQ(StoredPlayerLevel(), 1);
-}
-
-TEST_F(CorruptFilesTest, ADataFolderThatIsAFileKeepsTheGameInMemoryAndTheFileAsItWas) {
-    const fs::path notAFolder = dir.Path() / "plain";
-    std::ofstream(notAFolder) << "mine";
-    Outcome o = Cleave(3, notAFolder);
-    EXPECT_EQ(o.status, 0) << o.errors;
-    EXPECT_TRUE(o.Logged("[error] prefs: cannot create the data folder " + notAFolder.string()))
-        << o.log;
-    EXPECT_TRUE(o.Logged("kept in memory only")) << o.log;
-    EXPECT_EQ(Slurp(notAFolder), "mine");
-}
-
-TEST_F(CorruptFilesTest, ADataFolderWithoutPermissionsKeepsTheGameInMemory) {
-    if (!RunWithoutPrivileges()) GTEST_SKIP() << "running as root and cannot drop to nobody";
-    fs::create_directories(data);
-    fs::permissions(data, fs::perms::none);
-    Outcome o = Cleave();
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_EQ(o.status, 0) << o.errors;
-    EXPECT_TRUE(o.Logged("kept in memory only")) << o.log;
 }
 
 // ---- pictures the data assets do not name: logged, drawn without, and the game plays

@@ -16,8 +16,10 @@
 #include "engine/core/log.h"
 #include "engine/io/image.h"
 #include "engine/io/paths.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/prefs/open_preference_store.h"
 #include "game/progression/weapon_data.h"
+#include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -67,13 +69,13 @@ protected:
     WindowRunTest() { engine::Log::SetEcho(false); }
     ~WindowRunTest() override { engine::Log::SetEcho(true); }
 
-    // Runs cleave with the demonstration block and `script`; skips the test when no display
-    // can be had.
-    RunResult Cleave(const std::string& script, const std::string& extra = "") {
+    // Runs cleave with the demonstration block (or `scene`) and `script`; skips the test when
+    // no display can be had.
+    RunResult Cleave(const std::string& script, const std::string& extra = "",
+                     const std::string& scene = "--demo-block 16") {
         std::ofstream(dir.Path() / "script.txt") << script;
-        return InWindow("'" + Program().string() + "'" +
-                        " --demo-block 16 --size 540x960 --data-dir data --script script.txt " +
-                        extra);
+        return InWindow("'" + Program().string() + "' " + scene +
+                        " --size 540x960 --data-dir data --script script.txt " + extra);
     }
     static fs::path Program() {
         const fs::path program = fs::path(CLEAVE_BINARY_DIR) / "cleave";
@@ -255,6 +257,49 @@ TEST_F(WindowRunTest, AResizedWindowIsDrawnWholeAtItsNewSize) {
     EXPECT_TRUE(SkyBlue(At(resized, 5, 5)));
     const Rgba8 ground = At(resized, 5, 1275);
     EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << "green ground at the bottom";
+}
+
+// The sheet of a notice or message: the panel's dark blue.
+bool Sheet(Rgba8 p) {
+    return p.r < 60 && p.g < 60 && p.b > 50 && p.b < 110 && p.b > p.r + 20;
+}
+
+TEST_F(WindowRunTest, AStoreRepairedAtStartIsShownUntilEscapeClosesTheNotice) {
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data);
+    engine::test::MakeTextStore(data, 600);
+    fs::resize_file(data / "prefs.sqlite", 8 * 4096);
+    const RunResult run = Cleave(
+        "1.0 screenshot notice.png\n"
+        "1.2 key escape\n"
+        "1.8 screenshot after.png\n"
+        "1.9 quit\n",
+        "", "");
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("store notice shown: Progress repaired")) << run.output;
+    EXPECT_TRUE(run.Has("store notice dismissed")) << run.output;
+    const Image notice = Shot("notice.png"), after = Shot("after.png");
+    ASSERT_FALSE(notice.Empty() || after.Empty());
+    EXPECT_TRUE(Sheet(At(notice, 100, 480))) << "the notice's sheet across the middle";
+    EXPECT_FALSE(Sheet(At(after, 100, 480))) << "the game once it is closed";
+}
+
+TEST_F(WindowRunTest, ASecondGameOnTheSameFolderShowsWhyItCannotStartAndEndsWithTwo) {
+    fs::create_directories(dir.Path() / "data");
+    const engine::FolderLock first = engine::FolderLock::Take(dir.Path() / "data");
+    ASSERT_EQ(first.state(), engine::FolderLock::State::Held);
+    const RunResult run = Cleave(
+        "0.8 screenshot refused.png\n"
+        "1.0 key escape\n",
+        "", "");
+    SKIP_WITHOUT_DISPLAY();
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_TRUE(run.Has("cleave: another Cleave is using the data folder")) << run.output;
+    EXPECT_FALSE(run.Has("prefs:")) << "the store is not opened";
+    const Image refused = Shot("refused.png");
+    ASSERT_FALSE(refused.Empty());
+    EXPECT_TRUE(Sheet(At(refused, 100, 480))) << "the message's sheet across the middle";
 }
 
 TEST_F(WindowRunTest, RenderBenchDrawsOnlyTheVisibleVoxelsInFewDrawCalls) {

@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_library.h"
 
 namespace layouts {
+
+engine::GameObject* MakeCanvas(const char* name, int order) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* canvas = go->AddComponent<engine::ui::Canvas>();
+    canvas->SetScaleMode(engine::ui::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(order);
+    return go;
+}
 
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                         glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {

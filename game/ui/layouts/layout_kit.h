@@ -36,6 +36,9 @@ inline constexpr glm::vec4 kPower{1.f, 0.76f, 0.12f, 1.f};
 inline constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.12f, 0.85f};
 }  // namespace palette
 
+// A canvas scaled from the reference resolution; a higher order draws above and takes taps first.
+engine::GameObject* MakeCanvas(const char* name, int order);
+
 // A rectangle with one anchor point: `pos` is the pivot's offset from it.
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                         glm::vec2 pivot, glm::vec2 pos, glm::vec2 size);

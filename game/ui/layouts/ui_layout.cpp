@@ -30,16 +30,6 @@ using engine::ui::TextAnchor;
 constexpr glm::vec2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kCentre{0.5f, 0.5f};
 
-engine::GameObject* MakeCanvas(const char* name, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* canvas = go->AddComponent<engine::ui::Canvas>();
-    canvas->SetScaleMode(engine::ui::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(order);
-    return go;
-}
-
 // A balance pill: icon at the left, amount beside it. Returns the icon's rectangle, where
 // flying rewards of that kind land.
 engine::ui::RectTransform* Counter(engine::Transform* bar, ResourceType type, float x,

@@ -83,7 +83,13 @@ const FileCase kCases[] = {
          MakeLargeStore(f);
          RunSql(f, "PRAGMA user_version = 2");
      },
-     PrefsFileState::NotAStore, "schema version is 2, expected 1"},
+     PrefsFileState::Newer, "schema version is 2, this build reads version 1"},
+    {"NegativeVersion",
+     [](const fs::path& f) {
+         MakeLargeStore(f);
+         RunSql(f, "PRAGMA user_version = -3");
+     },
+     PrefsFileState::NotAStore, "schema version is -3, expected 1"},
     {"VersionWithoutTable", [](const fs::path& f) { RunSql(f, "PRAGMA user_version = 1"); },
      PrefsFileState::NotAStore, "no table 'prefs'"},
     {"OtherColumns",

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+
+#include "engine/prefs/open_preference_store.h"
 
 namespace engine::test {
 
@@ -92,5 +95,37 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Text values by key, as a store made by MakeTextStore holds them.
+using TextRows = std::map<std::string, std::string>;
+
+// A closed store at `dir`/prefs.sqlite of `count` text values of about `size` bytes each,
+// vacuumed so the file holds no stale bytes: every row's bytes are where its page is.
+inline TextRows MakeTextStore(const std::filesystem::path& dir, int count, int size = 100) {
+    TextRows rows;
+    {
+        PrefsOpenResult opened = OpenPreferenceStore(dir);
+        for (int i = 0; i < count; ++i) {
+            char key[32];
+            std::snprintf(key, sizeof key, "key%04d", i);
+            std::string text = "value of " + std::string(key) + " ";
+            text.resize(static_cast<std::size_t>(size), static_cast<char>('a' + i % 26));
+            opened.store->SetString(key, text);
+            rows[key] = text;
+        }
+    }
+    RawDb(dir / "prefs.sqlite").Execute("VACUUM");
+    return rows;
+}
+
+// The rows whose bytes are still whole somewhere in `bytes`: what any reader could still get.
+// A text row's record body is its key, the kind (3, one byte) and its text, side by side.
+inline TextRows WholeRows(const std::string& bytes, const TextRows& rows) {
+    TextRows whole;
+    for (const auto& [key, text] : rows) {
+        if (bytes.find(key + '\x03' + text) != std::string::npos) whole[key] = text;
+    }
+    return whole;
+}
 
 }  // namespace engine::test

@@ -201,6 +201,20 @@ TEST_F(SqlitePreferenceStoreTest, AFileThatIsNotAStoreIsRefusedAndLeftUntouched)
     EXPECT_EQ(test::ReadFile(dir_ / "prefs.sqlite-wal"), "journal beside it");
 }
 
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenAtStartOpensAndSaysSo) {
+    Open().reset();
+    RawDb locker(file_);
+    ASSERT_TRUE(locker.Execute("BEGIN IMMEDIATE"));
+    auto opened = SqlitePreferenceStore::Open(file_, {.busyTimeoutMs = 0});
+    ASSERT_TRUE(opened.store) << opened.reason;
+    EXPECT_FALSE(opened.diskFull);
+    EXPECT_NE(opened.reason.find("locked"), std::string::npos) << opened.reason;
+    EXPECT_TRUE(opened.store->WritesFailing());
+    ASSERT_TRUE(locker.Execute("COMMIT"));
+    opened.store->SetInt("written once it works", 1);
+    EXPECT_FALSE(opened.store->WritesFailing());
+}
+
 TEST_F(SqlitePreferenceStoreTest, AFolderInPlaceOfTheFileIsUnavailableNotCorrupt) {
     fs::create_directory(file_);
     auto opened = SqlitePreferenceStore::Open(file_);

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/store_outcome.h"
 #include "engine/ui/canvas_group.h"
 #include "game/autoplay/autoplay_settings.h"
 #include "game/blocks/cube_spawner.h"
@@ -16,6 +17,7 @@
 #include "game/rewards/reward_chest_ui.h"
 #include "game/scenes/scenes.h"
 #include "game/services/input_manager.h"
+#include "game/ui/store_notice.h"
 #include "tests/game/autoplay/autoplay_scene.h"
 
 namespace {
@@ -62,6 +64,22 @@ TEST_F(AutoPlayerTest, BreaksBlocksWithTapsThatTakeThePlayersRoad) {
     EXPECT_EQ(pointerDowns, bot->tapsOnBlock() + bot->menuTaps());
     EXPECT_GE(playAreaTaps, bot->tapsOnBlock() - 1);
     EXPECT_LE(playAreaTaps, bot->tapsOnBlock());
+}
+
+TEST_F(AutoPlayerTest, ClosesANoticeAboutTheSavedProgressBeforePlaying) {
+    engine::PrefsOutcome salvaged;
+    salvaged.status = engine::PrefsStoreStatus::Salvaged;
+    salvaged.folder = "/tmp/progress";
+    engine::Prefs::SetOutcome(salvaged);
+    engine.scenes().LoadSceneImmediate(scenes::kGameScene);
+    engine::Prefs::SetOutcome({});
+    Frame();
+    bot = engine::FindObjectOfType<AutoPlayer>();
+    ASSERT_NE(StoreNotice::Showing(), nullptr);
+    ASSERT_TRUE(PlayUntil(5, [] { return StoreNotice::Showing() == nullptr; }));
+    EXPECT_EQ(bot->menuTaps(), 1);
+    EXPECT_EQ(bot->tapsOnBlock(), 0) << "the notice came first";
+    EXPECT_TRUE(PlayUntil(60, [&] { return blocks > 0; }));
 }
 
 TEST_F(AutoPlayerTest, BuysTheCheapestAffordableUpgradeOnTheUpgradeScreen) {
