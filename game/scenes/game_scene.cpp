@@ -42,6 +42,7 @@
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 #include "game/services/button_press_events.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/input_button.h"
 #include "game/services/input_manager.h"
@@ -215,6 +216,7 @@ void BuildGameScene() {
     add("DebugManager")->AddComponent<DebugManager>();
     add("HapticManager")->AddComponent<HapticManager>();
     add("SoundManager")->AddComponent<SoundManager>();
+    add("CoreLoopSounds")->AddComponent<CoreLoopSounds>();
     add("RewardManager")->AddComponent<RewardManager>();
     add("InFlightRewardSaver")->AddComponent<InFlightRewardSaver>();
 

@@ -1,7 +1,9 @@
 #include "game/ui/widgets/toggles.h"
 
-#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "game/persistence/storage_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace {
 
@@ -47,8 +49,30 @@ void TogVol::OnButtonPress() {
     UpdateButton();
 }
 
+// The effects' volume, not the listener's: that would silence the music too, which has its own
+// switch.
 void TogVol::UpdateButton() {
     const bool on = StorageManager::Instance()->SoundOn();
     ShowFlag(m_ButtonSprite, on, m_OnSprite, m_OffSprite);
-    engine::AudioListener::SetVolume(on ? 1.f : 0.f);
+    engine::Engine::Current().Service<engine::AudioSystem>().SetEffectsVolume(on ? 1.f : 0.f);
+}
+
+void TogMusic::OnEnable() {
+    UpdateButton();
+    if (m_Button) m_Button->onClick.Subscribe([this] { OnButtonPress(); });
+}
+
+void TogMusic::OnDisable() {
+    if (m_Button) m_Button->onClick.Clear();
+}
+
+void TogMusic::OnButtonPress() {
+    StorageManager& s = *StorageManager::Instance();
+    s.SetMusicOn(!s.MusicOn());
+    UpdateButton();
+    if (!SoundManager::IsInstanceNull()) SoundManager::Instance()->RefreshMusic();
+}
+
+void TogMusic::UpdateButton() {
+    ShowFlag(m_ButtonSprite, StorageManager::Instance()->MusicOn(), m_OnSprite, m_OffSprite);
 }
