@@ -34,10 +34,7 @@ TEST_F(OneTapTest, OneTapThrowsAnAxeThatKnocksVoxelsOutAndShowsTheDamage) {
     ASSERT_NE(callBack, nullptr);
     callBack->OnExecuteAttack.Subscribe([&] { ++releases; });
 
-    const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
-    engine::Input::PushPointerMove({screen.x, screen.y});
-    Frame();
-    button->Click();
+    TapTheBlock();
     InputManager::OnMouseClicked.Unsubscribe(tapToken);
     EXPECT_EQ(taps, 1);
     ASSERT_TRUE(attack._IsThrowing);
@@ -86,10 +83,7 @@ TEST_F(OneTapTest, OneTapThrowsAnAxeThatKnocksVoxelsOutAndShowsTheDamage) {
 
 TEST_F(OneTapTest, TheCharacterGetsItsBreathBackSoonAfterAThrow) {
     PlayerAttack& attack = player()._PlayerAttack;
-    const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
-    engine::Input::PushPointerMove({screen.x, screen.y});
-    Frame();
-    button->Click();
+    TapTheBlock();
     ASSERT_TRUE(attack._IsThrowing);
     for (int i = 0; i < 120 && attack._IsThrowing; ++i) Frame();
     ASSERT_FALSE(attack._IsThrowing);
