@@ -39,6 +39,10 @@ protected:
         scenes::RegisterScenes(engine);
         engine.scenes().LoadSceneImmediate(scenes::kLoaderScene);
         Step();
+        // Building the scene takes a while the output does not wait for; the frames keep pace
+        // with it from here on.
+        start_ = Clock();
+        frames_ = 0;
     }
     engine::AudioSystem& audio() { return engine.Service<engine::AudioSystem>(); }
     double Clock() { return audio().outputSeconds(); }
@@ -47,7 +51,7 @@ protected:
         Frame();
         ++frames_;
         ASSERT_TRUE(engine::testing::WaitForClock([this] { return Clock(); },
-                                                  static_cast<double>(frames_) / 60.0))
+                                                  start_ + static_cast<double>(frames_) / 60.0))
             << "the disk driver stopped at " << Clock() << " s";
     }
     engine::testing::CoreLoopTour Tour() {
@@ -62,6 +66,7 @@ protected:
 
     engine::testing::ScratchDir dir_;
     engine::testing::ScopedEnv driver_, file_;
+    double start_ = 0;
     long frames_ = 0;
 };
 
@@ -105,8 +110,9 @@ TEST_F(CoreLoopSoundTest, TheMusicPlaysUnderneathWhenItsSwitchIsOn) {
     ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 90; ++i) Step();
     const DiskAudio out = Heard();
-    // From a tenth of a second in, no stretch of a twentieth is silent.
-    for (double t = 0.1; t < 1.4; t += 0.05) EXPECT_GT(out.Peak(t, t + 0.05), 300) << t;
+    ASSERT_GE(out.seconds(), start_ + 1.4);
+    // Once the scene is up, no stretch of a twentieth of a second is silent.
+    for (double t = start_; t < start_ + 1.4; t += 0.05) EXPECT_GT(out.Peak(t, t + 0.05), 300) << t;
 }
 
 }  // namespace
