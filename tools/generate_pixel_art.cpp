@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     ok &= Write(textures / "ui/close.png", pixel_art::CloseIcon());
     ok &= Write(textures / "ui/sound_on.png", pixel_art::SoundIcon(true));
     ok &= Write(textures / "ui/sound_off.png", pixel_art::SoundIcon(false));
+    ok &= Write(textures / "ui/music_on.png", pixel_art::MusicIcon(true));
+    ok &= Write(textures / "ui/music_off.png", pixel_art::MusicIcon(false));
     ok &= Write(textures / "ui/vibration_on.png", pixel_art::VibrationIcon(true));
     ok &= Write(textures / "ui/vibration_off.png", pixel_art::VibrationIcon(false));
     return ok ? 0 : 1;

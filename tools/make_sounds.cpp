@@ -1,4 +1,4 @@
-// Writes the game's sound effects as WAV files, one per sound, from plain synthesis: tones,
+// Writes the game's sound effects and its music loop as WAV files, from plain synthesis: tones,
 // pitch sweeps and filtered noise under simple envelopes. The output is the same on every run.
 //
 //   make_sounds [output folder]     (default: assets/sounds)
@@ -23,18 +23,27 @@ constexpr double kTau = 2.0 * std::numbers::pi;
 
 enum class Wave { Sine, Square, Triangle };
 
-// A mono buffer that parts are added into.
+// A mono buffer that parts are added into. A looping track carries what runs past its end
+// round to its start, so the loop has no seam.
 struct Track {
     std::vector<float> samples;
+    bool loops = false;
 
-    explicit Track(double seconds) : samples(static_cast<size_t>(seconds * kRate), 0.f) {}
+    explicit Track(double seconds, bool loop = false)
+        : samples(static_cast<size_t>(seconds * kRate), 0.f), loops(loop) {}
 
     void Add(double start, double length, const std::function<float(double t, double u)>& f) {
         const size_t first = static_cast<size_t>(start * kRate);
         const size_t count = static_cast<size_t>(length * kRate);
-        for (size_t i = 0; i < count && first + i < samples.size(); ++i) {
+        const size_t n = samples.size();
+        for (size_t i = 0; i < count; ++i) {
+            size_t at = first + i;
+            if (at >= n) {
+                if (!loops || n == 0) break;
+                at %= n;
+            }
             const double t = static_cast<double>(i) / kRate;
-            samples[first + i] += f(t, t / length);
+            samples[at] += f(t, t / length);
         }
     }
 };
@@ -126,6 +135,67 @@ engine::PcmSound Step(double pitch, std::uint32_t noiseStart) {
     Noise(t, 0, 0.12, 900 * pitch, 200 * pitch, 1.f, 7.0, noiseStart);
     Sweep(t, 0, 0.08, 120 * pitch, 60 * pitch, Wave::Sine, 0.6f, 6.0);
     return Finish(t, 0.6f);
+}
+
+// Loudest sample at `peak`, no fades: the end runs straight on into the start.
+engine::PcmSound FinishLoop(Track& track, float peak) {
+    float loudest = 0;
+    for (float s : track.samples) loudest = std::max(loudest, std::abs(s));
+    const float scale = loudest > 0 ? peak / loudest : 0.f;
+    for (float& s : track.samples) s *= scale;
+    engine::PcmSound sound;
+    sound.sampleRate = kRate;
+    sound.channels = 1;
+    sound.samples = engine::ToPcm16(track.samples);
+    return sound;
+}
+
+// A soft tone that swells in and fades out, for chords under the tune.
+void Pad(Track& track, double start, double length, double hz, float gain) {
+    track.Add(start, length, [=](double t, double u) {
+        const double swell = std::min(1.0, u * 6.0) * std::min(1.0, (1.0 - u) * 3.0);
+        const double wobble = 1.0 + 0.003 * std::sin(kTau * 5.0 * t);
+        return static_cast<float>(gain * swell * Oscillate(Wave::Triangle, kTau * hz * wobble * t));
+    });
+}
+
+// Eight bars at 120 beats a minute over C, A minor, F and G, twice: a bass on the beats, chords
+// held under them, a plucked tune, a soft kick and ticking hats.
+engine::PcmSound Music() {
+    constexpr double kBeat = 0.5;
+    constexpr int kBars = 8;
+    Track t(kBars * 4 * kBeat, true);
+    // Chord roots and their triads, in semitones from A4.
+    const int roots[4] = {-21, -24, -28, -26};  // C2.. as bass: C, A, F, G
+    const int chords[4][3] = {{3, 7, 10}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}};
+    // The tune, an eighth note a step, in semitones from A4; 99 rests.
+    const int tune[2][16] = {
+        {15, 99, 10, 12, 15, 99, 17, 15, 12, 99, 10, 99, 7, 10, 12, 99},
+        {19, 99, 17, 15, 12, 99, 15, 17, 15, 99, 12, 10, 12, 99, 99, 99},
+    };
+    engine::RandomStream random(71);
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int c = bar % 4;
+        const double at = bar * 4 * kBeat;
+        for (int n : chords[c]) Pad(t, at, 4 * kBeat, Note(n - 12), 0.12f);
+        for (int beat = 0; beat < 4; ++beat) {
+            const double b = at + beat * kBeat;
+            const int bass = roots[c] + (beat % 2 == 1 ? 12 : 0);
+            Tone(t, b, kBeat * 0.9, Note(bass), Wave::Triangle, 0.45f, 5.0);
+            if (beat % 2 == 0) Sweep(t, b, 0.18, 110, 45, Wave::Sine, 0.5f, 5.0);  // kick
+            if (beat % 2 == 1) Noise(t, b, 0.12, 3000, 1200, 0.12f, 7.0, 300 + bar * 4 + beat);
+            for (int half = 0; half < 2; ++half)  // hats
+                Noise(t, b + half * kBeat / 2, 0.04, 9000, 6000, 0.05f + 0.02f * half, 9.0,
+                      random.NextBits());
+        }
+        const int* line = tune[(bar / 2) % 2];
+        for (int step = 0; step < 8; ++step) {
+            const int n = line[(bar % 2) * 8 + step];
+            if (n == 99) continue;
+            Chime(t, at + step * kBeat / 2, kBeat * 0.9, Note(n - 12), 0.3f);
+        }
+    }
+    return FinishLoop(t, 0.7f);
 }
 
 engine::PcmSound Hit(double pitch, std::uint32_t noiseStart) {
@@ -238,6 +308,16 @@ const std::vector<Made>& AllSounds() {
              Noise(t, 0, 0.015, 8000, 4000, 0.4f, 6.0, 41);
              return Finish(t, 0.5f);
          }},
+        {"lose_sound.wav",
+         [] {
+             Track t(1.0);
+             const int fall[] = {3, -2, -6};  // C5, G4, D#4: down and minor
+             for (int i = 0; i < 3; ++i)
+                 Tone(t, 0.16 * i, 0.3, Note(fall[i]), Wave::Triangle, 0.6f, 3.0);
+             Sweep(t, 0.48, 0.5, Note(-9), Note(-14), Wave::Triangle, 0.6f, 2.0);
+             return Finish(t);
+         }},
+        {"music.wav", [] { return Music(); }},
         {"destructable.wav",
          [] {
              Track t(0.4);

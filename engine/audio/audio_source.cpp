@@ -10,7 +10,8 @@ void AudioSource::SetVolume(float volume) {
     volume_ = volume > 0.f ? (volume < 1.f ? volume : 1.f) : 0.f;
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale,
+                              float pitch) {
     if (!clip) {
         Log::Warning("{}: PlayOneShot was given no clip", gameObject().ToString());
         return;
@@ -20,7 +21,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
         return;
     }
     if (mute_) return;
-    Engine::Current().Service<AudioSystem>().PlayOneShot(clip, volume_ * volumeScale);
+    Engine::Current().Service<AudioSystem>().PlayOneShot(clip, volume_ * volumeScale, pitch);
 }
 
 }  // namespace engine

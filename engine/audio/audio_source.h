@@ -17,9 +17,11 @@ public:
     bool mute() const { return mute_; }
     void SetMute(bool mute) { mute_ = mute; }
 
-    // Plays `clip` once at volume × volumeScale. A muted source plays nothing; a disabled or
-    // inactive one, or a null clip, logs a warning naming the object and plays nothing.
-    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.f);
+    // Plays `clip` once at volume × volumeScale and `pitch` (1 as recorded). A muted source
+    // plays nothing; a disabled or inactive one, or a null clip, logs a warning naming the
+    // object and plays nothing.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.f,
+                     float pitch = 1.f);
 
 private:
     float volume_ = 1.f;

@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/autoplay/autoplay_settings.h"
 #include "game/autoplay/milestone_summary.h"
+#include "game/autoplay/pacing_summary.h"
 #include "game/autoplay/progress_recorder.h"
 #include "game/autoplay/report_files.h"
 #include "game/rewards/flying_ui_coin.h"
@@ -18,6 +19,7 @@ std::string FinishAutoplayRun() {
     for (FlyingUiCoin* coin : engine::FindObjectsOfType<FlyingUiCoin>(true)) coin->CreditNow();
     recorder->SampleNow();
     std::string text = MilestoneSummary(recorder->milestones(), recorder->samples().back());
+    text += PacingSummary(recorder->samples().back());
     if (const std::string& dir = Settings().reportDir; !dir.empty())
         text += WriteReport(dir, recorder->samples(), recorder->milestones(),
                             ProgressRecorder::Names());

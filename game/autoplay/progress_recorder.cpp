@@ -87,6 +87,7 @@ void ProgressRecorder::Start() {
 }
 
 void ProgressRecorder::Update() {
+    ObserveWaits();
     if (PlayTime() + 1e-9 < nextSampleAt_) return;
     SampleNow();
     nextSampleAt_ += kSampleEvery;
@@ -97,6 +98,7 @@ double ProgressRecorder::PlayTime() const {
 }
 
 void ProgressRecorder::SampleNow() {
+    ObserveWaits();
     ProgressSample s = Take();
     if (!samples_.empty() && samples_.back().time >= s.time) {
         samples_.back() = std::move(s);
@@ -143,6 +145,12 @@ void ProgressRecorder::OnChallengeState(bool running) {
 
 void ProgressRecorder::Mark(MilestoneKind kind, std::string detail) {
     milestones_.push_back({PlayTime(), kind, std::move(detail)});
+}
+
+void ProgressRecorder::ObserveWaits() {
+    const bool tired =
+        !Player::IsInstanceNull() && Player::Instance()->PlayerStates() == ePlayerStates::Tired;
+    waits_.Observe(PlayTime(), tired);
 }
 
 bool ProgressRecorder::Reached(MilestoneKind kind) const {
@@ -208,6 +216,9 @@ ProgressSample ProgressRecorder::Take() const {
     s.upgradesBought = upgrades_;
     s.chestsOpened = chests_;
     s.challengesWon = wins_;
+    s.tiredShare = waits_.TiredShare(s.time);
+    s.waits = waits_.waits();
+    s.longestWait = waits_.longestWait();
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/autoplay/progress_sample.h"
+#include "game/autoplay/wait_tracker.h"
 #include "game/progression/resource_type.h"
 #include "game/rewards/resources_manager.h"
 
@@ -38,6 +39,7 @@ private:
     void OnChallengeState(bool running);
     void Mark(MilestoneKind kind, std::string detail = {});
     bool Reached(MilestoneKind kind) const;
+    void ObserveWaits();
 
     engine::Subscriptions subscriptions_;
     std::vector<ProgressSample> samples_;
@@ -47,6 +49,7 @@ private:
     std::array<double, kResourceKinds> credited_{}, spent_{}, overwritten_{};
     int blocks_ = 0, upgrades_ = 0, chests_ = 0, wins_ = 0;
     int challengeLevel_ = -1, winsAtStart_ = 0;
+    WaitTracker waits_;
 };
 
 }  // namespace autoplay

@@ -47,6 +47,11 @@ struct ProgressSample {
     int upgradesBought = 0;
     int chestsOpened = 0;
     int challengesWon = 0;
+
+    // Since the run began: the share of play spent tired, the separate waits and the longest.
+    double tiredShare = 0;
+    int waits = 0;
+    double longestWait = 0;  // seconds
 };
 
 enum class MilestoneKind {

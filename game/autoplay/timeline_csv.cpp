@@ -25,6 +25,17 @@ std::string Field(const std::string& text) {
     return quoted + "\"";
 }
 
+// How much of the play so far the player spent tired, unable to throw.
+void PacingHeader(std::string& out) {
+    out += ",tired_share,waits,longest_wait_s";
+}
+
+void PacingFields(std::string& out, const ProgressSample& s) {
+    out += ',' + ReportNumber(s.tiredShare);
+    out += ',' + ReportNumber(s.waits);
+    out += ',' + ReportNumber(s.longestWait);
+}
+
 void Header(std::string& out, const ReportNames& names) {
     out += "time_s";
     for (const char* r : kResourceColumns) out += fmt::format(",{}", r);
@@ -39,6 +50,7 @@ void Header(std::string& out, const ReportNames& names) {
     for (const char* kind : {"credited", "spent", "overwritten"})
         for (const char* r : kResourceColumns) out += fmt::format(",{}_{}", kind, r);
     out += ",resident_kb,pooled_objects";
+    PacingHeader(out);
     out += '\n';
 }
 
@@ -70,6 +82,7 @@ void Row(std::string& out, const ProgressSample& s, const ReportNames& names) {
     for (double v : s.overwritten) num(v);
     num(std::round(s.residentKb));
     num(s.pooledObjects);
+    PacingFields(out, s);
     out += '\n';
 }
 

@@ -16,6 +16,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/foundation/game_config.h"
 #include "game/player/damage_effect.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/pool_manager.h"
 
@@ -167,6 +168,7 @@ float DestructibleCube::DamageRadius(float damage) const {
 
 void DestructibleCube::TakeDamage(float Damage, glm::vec3 i_HitPos) {
     if (!voxels) return;  // ended, waiting to be destroyed
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->Hit(BlockData);
     DestroyVoxelsAt(i_HitPos, DamageRadius(Damage));
     if (!PoolManager::IsInstanceNull())
         if (engine::GameObject* text =
@@ -203,6 +205,7 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     if (removedCount > 0) {
         remainingVoxels = std::max(0, remainingVoxels - removedCount);
         UpdateHealthPercentage();
+        if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->VoxelsBroken(removedCount);
     }
     if (enableGroupSeparation) SplitAfterRemoval();
     KeepHittable();
@@ -261,6 +264,7 @@ void DestructibleCube::SplitOff(int groupCount) {
     oneGroupAtMost_ = true;  // whatever was found, after this at most the first group is left
     if (groupCount < 2) return;
     engine::Log::Info("Found {} separate groups", groupCount);
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->PieceBrokeAway();
     VoxelGroupFinder& finder = Finder();
     // The finder's lists are read before any new part could use the finder.
     for (int g = 0; g < finder.splitGroupCount(); ++g) CreateNewGroupParent(finder.SplitGroup(g));

@@ -9,6 +9,7 @@
 #include "game/foundation/data_manager.h"
 #include "game/persistence/storage_manager.h"
 #include "game/progression/items_data.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/ui/custom_maths.h"
 #include "game/ui/hud_manager.h"
 
@@ -76,7 +77,10 @@ void TimerChallenge::OnBlockDestroyed() {
 
 void TimerChallenge::Update() {
     if (!_IsInChallengeMode) return;
+    const float before = currentTimer;
     currentTimer = std::max(0.f, currentTimer - engine::Time::deltaTime());
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current())
+        sounds->ChallengeClock(before, currentTimer);
     if (_TimerSlider) _TimerSlider->SetValue(currentTimer);
     const bool reached = _TotalDestroyed >= _TargetDestroyed;
     if (reached) {
@@ -109,11 +113,13 @@ void TimerChallenge::Succeed() {
         if (fx) fx->Play();
     }
     SetBlockChallengeData(BlockChallengeData() + 1);
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->ChallengeWon();
     Notify("New Item Unlocked");
     TimerStopped();
 }
 
 void TimerChallenge::Fail() {
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->ChallengeFailed();
     Notify("Failed");
     TimerStopped();
 }

@@ -28,6 +28,12 @@ bool StorageManager::SoundOn() const {
 void StorageManager::SetSoundOn(bool on) {
     StoredBool::Set(kSoundOn, on);
 }
+bool StorageManager::MusicOn() const {
+    return StoredBool::Get(kMusicOn, true);
+}
+void StorageManager::SetMusicOn(bool on) {
+    StoredBool::Set(kMusicOn, on);
+}
 
 int StorageManager::TargetBlockLevel() const {
     return GetInt(kTargetBlockLevel, 0);

@@ -8,6 +8,7 @@ class StorageManager : public Singleton<StorageManager> {
 public:
     static constexpr const char* kHapticsOn = "_HapticsOn";
     static constexpr const char* kSoundOn = "_SoundOn";
+    static constexpr const char* kMusicOn = "_MusicOn";
     static constexpr const char* kTargetBlockLevel = "TargetBlockLevel";
     static constexpr const char* kPowerLevel = "PowerLevel";
     static constexpr const char* kStaminaLevel = "StaminaLevel";
@@ -24,6 +25,9 @@ public:
     void SetHapticsOn(bool on);
     bool SoundOn() const;
     void SetSoundOn(bool on);
+    // The music's own switch, apart from the effects' (SoundOn); on when nothing is stored.
+    bool MusicOn() const;
+    void SetMusicOn(bool on);
     int TargetBlockLevel() const;
     void SetTargetBlockLevel(int level);
     // Defaults to the configured PowerDamageDefault.

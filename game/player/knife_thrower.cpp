@@ -5,6 +5,7 @@
 #include "game/persistence/storage_manager.h"
 #include "game/player/player.h"
 #include "game/player/selected_weapon.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
 
 float KnifeThrower::AttackDamage(int powerLevel, bool powerMode, float weaponMultiplier,
@@ -31,4 +32,5 @@ void KnifeThrower::ExecuteAttack(glm::vec3 i_Target) {
     engine::Transform& shootPos = _ShootPos ? _ShootPos->transform() : transform();
     Shoot(damage, i_Target, shootPos.position(), shootPos, _ProjectileBehaviour.get());
     HapticManager::Haptic(engine::HapticKind::Selection);
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->Throw();
 }

@@ -173,6 +173,8 @@ void BuildCharacter(GameObject& root) {
         a._MainBody = body;
         a._ScaleEffect = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
         a._TargetLayer = engine::LayerMask::Of(block_templates::kBlockLayerIndex);
+        // The breath starts to come back almost at once: the tired waits are few and short.
+        a.recoveryDelay = 0.15f;
     });
 }
 

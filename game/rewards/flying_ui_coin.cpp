@@ -6,6 +6,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/sprite_library.h"
 #include "game/rewards/resources_manager.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/pool_manager.h"
 
@@ -90,6 +91,7 @@ void FlyingUiCoin::CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
     flying_ = false;
     ++flight_;  // nothing of this flight may arrive twice
     ResourcesManager::AddResources(i_Type, i_CoinValue);
+    if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->RewardArrived(i_Type);
     HapticManager::Haptic(engine::HapticKind::LightImpact);
     if (OnComplete) OnComplete();
     if (engine::GameObject* parent = m_ParentTransform.get())

@@ -43,6 +43,7 @@
 #include "game/rewards/reward.h"
 #include "game/scenes/challenge_win_effects.h"
 #include "game/services/button_press_events.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/input_button.h"
 #include "game/services/input_manager.h"
@@ -217,6 +218,7 @@ void BuildGameScene() {
     add("DebugManager")->AddComponent<DebugManager>();
     add("HapticManager")->AddComponent<HapticManager>();
     add("SoundManager")->AddComponent<SoundManager>();
+    add("CoreLoopSounds")->AddComponent<CoreLoopSounds>();
     add("RewardManager")->AddComponent<RewardManager>();
     add("InFlightRewardSaver")->AddComponent<InFlightRewardSaver>();
 

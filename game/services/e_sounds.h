@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound effects. Definitions name their sound by these, and the stored sound table
-// is keyed by them, so the numbers are fixed.
+// is keyed by them, so the numbers are fixed; new sounds are added at the end.
 #include <array>
 #include <cstdint>
 
@@ -24,9 +24,10 @@ enum class eSounds : std::int32_t {
     MenuOpen = 14,
     MenuClick = 15,
     Destructable = 16,
+    LoseSound = 17,
 };
 
-inline constexpr std::array<engine::EnumName<eSounds>, 17> kSoundNames{{
+inline constexpr std::array<engine::EnumName<eSounds>, 18> kSoundNames{{
     {eSounds::LeftStep, "LeftStep"},
     {eSounds::RightStep, "RightStep"},
     {eSounds::Collectible1, "Collectible1"},
@@ -44,4 +45,5 @@ inline constexpr std::array<engine::EnumName<eSounds>, 17> kSoundNames{{
     {eSounds::MenuOpen, "MenuOpen"},
     {eSounds::MenuClick, "MenuClick"},
     {eSounds::Destructable, "Destructable"},
+    {eSounds::LoseSound, "LoseSound"},
 }};

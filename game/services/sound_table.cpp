@@ -36,6 +36,11 @@ SoundTableAsset ReadSoundTable(engine::JsonReader& r) {
         effects.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kSoundNames); });
     std::vector<ClipEntry> values = effects.List("valueData", ReadClip);
     effects.RejectOtherFields();
+    if (r.Has("Music")) {
+        engine::JsonReader music = r.Object("Music");
+        ClipEntry loop = ReadClip(music);
+        if (r.Ok()) table.music = SoundTableAsset::Music{loop.file, loop.clip, loop.volume};
+    }
     r.RejectOtherFields();
     if (!r.Ok()) return table;
     if (keys.size() != values.size()) {

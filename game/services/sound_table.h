@@ -1,7 +1,8 @@
 #pragma once
 // The authored sound table: for each sound effect a clip file and a volume, stored as the
-// sound dictionary's two parallel lists.
+// sound dictionary's two parallel lists; and, optionally, the music that loops under the game.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct SoundTableAsset {
         float volume;
     };
     std::vector<Entry> entries;  // in authored order
+    struct Music {
+        std::string clipFile;
+        std::shared_ptr<const engine::AudioClip> clip;
+        float volume;
+    };
+    std::optional<Music> music;
 
     static constexpr const char* kAssetPath = "data/Sounds.json";
     // Reads the table and loads every clip; the error names the file, the field and what was

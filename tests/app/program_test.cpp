@@ -73,6 +73,20 @@ double Number(const Row& row, const std::string& column) {
     return it == row.end() ? NAN : std::stod(it->second);
 }
 
+// The seconds on the first summary line that starts with `label` ("... at 12.5 s"); NaN when
+// there is none.
+double SecondsOf(const std::string& printed, const std::string& label) {
+    std::stringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(label, 0) != 0) continue;
+        const size_t at = line.rfind(" at ");
+        const size_t s = line.find(" s", at + 4);
+        if (at == std::string::npos || s == std::string::npos) return NAN;
+        return std::stod(line.substr(at + 4, s - at - 4));
+    }
+    return NAN;
+}
+
 class AutoplayProgramTest : public ProgramTest {
 protected:
     app::Options Autoplay(double seconds, const char* report, unsigned seed = 7) {
@@ -110,6 +124,17 @@ TEST_F(AutoplayProgramTest, TenMinutesOfPlayProgressAndAccountForEveryCoinThenCa
     EXPECT_NE(printed.find("first upgrade bought at "), std::string::npos) << printed;
     EXPECT_NE(printed.find("first chest opened at "), std::string::npos) << printed;
     EXPECT_NE(printed.find("report written to "), std::string::npos) << printed;
+
+    // A new player's first ten minutes: the milestones come in time, and the player is rarely
+    // left tired, never for long.
+    EXPECT_LE(SecondsOf(printed, "first block destroyed at "), 30) << printed;
+    EXPECT_LE(SecondsOf(printed, "first upgrade bought at "), 120) << printed;
+    EXPECT_LE(SecondsOf(printed, "first chest opened at "), 300) << printed;
+    EXPECT_LE(SecondsOf(printed, "challenge won on "), 600) << printed;
+    EXPECT_LE(Number(end, "tired_share"), 0.2);
+    EXPECT_LE(Number(end, "longest_wait_s"), 5.0);
+    EXPECT_NE(printed.find("share of time tired: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("longest wait: "), std::string::npos) << printed;
 
     // What the balances gained is what rewards credited less what purchases spent, kept from
     // the game's own reports of each change, row by row.

@@ -1,6 +1,6 @@
 #pragma once
 // 32x32 pictures of the HUD and the menus: the reward chest, a lock, the close cross, and the
-// sound and vibration switches in their two states.
+// sound, music and vibration switches in their two states.
 #include <cmath>
 
 #include "tools/pixel_art/canvas.h"
@@ -77,6 +77,26 @@ inline Canvas SoundIcon(bool on) {
             c.Line(20 + d, 11, 28 + d, 21, red);
             c.Line(28 + d, 11, 20 + d, 21, red);
         }
+    }
+    c.Outline(Rgb(30, 36, 60));
+    return c;
+}
+
+// Two beamed eighth notes; crossed out when off.
+inline Canvas MusicIcon(bool on) {
+    const Colour white = Rgb(255, 255, 255);
+    Canvas c(32, 32);
+    c.Disc(9.5f, 23.5f, 3.6f, white);  // the heads
+    c.Disc(22.5f, 20.5f, 3.6f, white);
+    c.Rect(12, 7, 13, 23, white);  // the stems
+    c.Rect(25, 4, 26, 20, white);
+    for (int x = 12; x <= 26; ++x) {  // the beam, rising to the right
+        const int y = 7 - (x - 12) * 3 / 14;
+        c.Rect(x, y - 1, x, y + 1, white);
+    }
+    if (!on) {
+        const Colour red = Rgb(240, 70, 70);
+        for (int d = -1; d <= 1; ++d) c.Line(4 + d, 28, 28 + d, 4, red);
     }
     c.Outline(Rgb(30, 36, 60));
     return c;

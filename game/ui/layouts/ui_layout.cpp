@@ -271,7 +271,7 @@ UiLayout BuildUi(engine::Transform* managers) {
             b._ChallengeText = target;
         });
 
-    // Sound and vibration switches under the balances.
+    // Sound, vibration and music switches under the balances.
     // A bare rectangle takes no taps; only the switches in it do.
     engine::GameObject* settings = Fill("Settings", &safe->transform());
     HudBase* settingsHud =
@@ -298,6 +298,8 @@ UiLayout BuildUi(engine::Transform* managers) {
            "textures/ui/sound_off.png");
     toggle(std::type_identity<TogVib>{}, "Vibration", -145.f, "textures/ui/vibration_on.png",
            "textures/ui/vibration_off.png");
+    toggle(std::type_identity<TogMusic>{}, "Music", -260.f, "textures/ui/music_on.png",
+           "textures/ui/music_off.png");
 
     // The pop-up message, on a canvas of its own above the menus (a challenge won while the chest
     // screen is open is announced over its dim layer), and the layer flying rewards cross.

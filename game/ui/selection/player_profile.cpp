@@ -8,6 +8,7 @@
 #include "game/persistence/storage_manager.h"
 #include "game/progression/items_data.h"
 #include "game/rewards/resources_manager.h"
+#include "game/services/core_loop_sounds.h"
 #include "game/tavrin_library/tavrin_tools.h"
 
 void PlayerProfile::OnEnable() {
@@ -61,6 +62,7 @@ void PlayerProfile::UpdateUI(ResourceType type) {
             if (bar.value() < bar.maxValue()) return;
             StorageManager& store = *StorageManager::Instance();
             store.SetPlayerLvl(store.PlayerLvl() + 1);
+            if (CoreLoopSounds* sounds = CoreLoopSounds::Current()) sounds->LevelUp();
             bar.SetValue(0.f);
             store.SetXpSliderValue(0.f);
             self->updateSliderMax();

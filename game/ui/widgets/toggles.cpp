@@ -1,54 +1,56 @@
 #include "game/ui/widgets/toggles.h"
 
-#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "game/persistence/storage_manager.h"
+#include "game/services/sound_manager.h"
 
-namespace {
-
-void ShowFlag(const engine::Ref<engine::ui::Image>& image, bool on,
-              const engine::ui::SpriteRef& onSprite, const engine::ui::SpriteRef& offSprite) {
-    if (image) image->SetSprite(on ? onSprite : offSprite);
-}
-
-}  // namespace
-
-void TogVib::OnEnable() {
+void StoredFlagToggle::OnEnable() {
     UpdateButton();
     if (m_Button) m_Button->onClick.Subscribe([this] { OnButtonPress(); });
 }
 
 // Every listener goes, not only this one's: the switch owns its button.
-void TogVib::OnDisable() {
+void StoredFlagToggle::OnDisable() {
     if (m_Button) m_Button->onClick.Clear();
 }
 
-void TogVib::OnButtonPress() {
-    StorageManager& s = *StorageManager::Instance();
-    s.SetHapticsOn(!s.HapticsOn());
+void StoredFlagToggle::OnButtonPress() {
+    SetFlag(!Flag());
     UpdateButton();
 }
 
-void TogVib::UpdateButton() {
-    ShowFlag(m_ButtonSprite, StorageManager::Instance()->HapticsOn(), m_OnSprite, m_OffSprite);
+void StoredFlagToggle::UpdateButton() {
+    const bool on = Flag();
+    if (m_ButtonSprite) m_ButtonSprite->SetSprite(on ? m_OnSprite : m_OffSprite);
+    Apply(on);
 }
 
-void TogVol::OnEnable() {
-    UpdateButton();
-    if (m_Button) m_Button->onClick.Subscribe([this] { OnButtonPress(); });
+bool TogVib::Flag() const {
+    return StorageManager::Instance()->HapticsOn();
+}
+void TogVib::SetFlag(bool on) {
+    StorageManager::Instance()->SetHapticsOn(on);
 }
 
-void TogVol::OnDisable() {
-    if (m_Button) m_Button->onClick.Clear();
+bool TogVol::Flag() const {
+    return StorageManager::Instance()->SoundOn();
+}
+void TogVol::SetFlag(bool on) {
+    StorageManager::Instance()->SetSoundOn(on);
+}
+// The effects' volume, not the listener's: that would silence the music too, which has its own
+// switch.
+void TogVol::Apply(bool on) {
+    engine::Engine::Current().Service<engine::AudioSystem>().SetEffectsVolume(on ? 1.f : 0.f);
 }
 
-void TogVol::OnButtonPress() {
-    StorageManager& s = *StorageManager::Instance();
-    s.SetSoundOn(!s.SoundOn());
-    UpdateButton();
+bool TogMusic::Flag() const {
+    return StorageManager::Instance()->MusicOn();
 }
-
-void TogVol::UpdateButton() {
-    const bool on = StorageManager::Instance()->SoundOn();
-    ShowFlag(m_ButtonSprite, on, m_OnSprite, m_OffSprite);
-    engine::AudioListener::SetVolume(on ? 1.f : 0.f);
+void TogMusic::SetFlag(bool on) {
+    StorageManager::Instance()->SetMusicOn(on);
+}
+void TogMusic::Apply(bool) {
+    if (!SoundManager::IsInstanceNull()) SoundManager::Instance()->RefreshMusic();
 }

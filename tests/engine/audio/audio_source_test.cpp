@@ -64,6 +64,14 @@ TEST_F(AudioSourceTest, SourceVolumeScalesEveryShot) {
     EXPECT_FLOAT_EQ(recorder().plays()[1].volume, 0.5f);
 }
 
+TEST_F(AudioSourceTest, APitchGoesWithTheShot) {
+    source->PlayOneShot(Clip("a"), 1.f, 1.06f);
+    source->PlayOneShot(Clip("a"));
+    ASSERT_EQ(recorder().plays().size(), 2u);
+    EXPECT_FLOAT_EQ(recorder().plays()[0].pitch, 1.06f);
+    EXPECT_FLOAT_EQ(recorder().plays()[1].pitch, 1.f);
+}
+
 TEST_F(AudioSourceTest, MutedSourcesPlayNothingQuietly) {
     LogCapture log;
     source->SetMute(true);

@@ -1,5 +1,8 @@
 #include "game/autoplay/auto_player.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/store_outcome.h"
@@ -83,9 +86,17 @@ TEST_F(AutoPlayerTest, ClosesANoticeAboutTheSavedProgressBeforePlaying) {
 }
 
 TEST_F(AutoPlayerTest, BuysTheCheapestAffordableUpgradeOnTheUpgradeScreen) {
-    ResourcesManager::AddResources(ResourceType::Bill, 45);  // Stamina's 40 only
+    // Enough for the cheapest upgrade of the shipped data and for no other.
+    const auto& upgradesOnSale = DataManager::GetPowerData()->upgradeData.properties;
+    ASSERT_GE(upgradesOnSale.size(), 2u);
+    std::vector<std::pair<float, PowerPropertyType>> prices;
+    for (const auto& entry : upgradesOnSale)
+        prices.emplace_back(entry.property.upgradeCost(), entry.type);
+    std::sort(prices.begin(), prices.end());
+    ASSERT_GT(prices[1].first, prices[0].first + 5.f);
+    ResourcesManager::AddResources(ResourceType::Bill, prices[0].first + 5.f);
     ASSERT_TRUE(PlayUntil(10, [&] { return !upgrades.empty(); }));
-    EXPECT_EQ(upgrades.front(), PowerPropertyType::Stamina);
+    EXPECT_EQ(upgrades.front(), prices[0].second);
     EXPECT_GE(bot->menuTaps(), 2) << "the HUD button, then the buy button";
     Play(3);
     EXPECT_EQ(upgrades.size(), 1u);

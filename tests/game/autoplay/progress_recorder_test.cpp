@@ -3,6 +3,7 @@
 #include "game/blocks/cube_spawner.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/persistence/storage_manager.h"
+#include "game/player/player.h"
 #include "game/progression/power_upgrade_events.h"
 #include "tests/game/ui/shipped_data.h"
 
@@ -122,6 +123,22 @@ TEST_F(ProgressRecorderTest, ReadsTheStateOfPlay) {
     EXPECT_EQ(s.weaponCopies, 2);
     EXPECT_EQ(s.upgradeLevel[static_cast<int>(PowerPropertyType::Stamina)], 2);
     EXPECT_EQ(s.upgradeLevel[static_cast<int>(PowerPropertyType::PichaxePower)], 1);
+}
+
+TEST_F(ProgressRecorderTest, TimesTheWaitsOfATiredPlayer) {
+    Player* player = engine::GameObject::Create("player")->AddComponent<Player>();
+    Frames(60);
+    player->PlayerTired();
+    Frames(120);  // 2 s tired
+    player->PlayerRecovered();
+    Frames(60);
+    player->PlayerTired();
+    Frames(30);  // still tired at the end
+    recorder->SampleNow();
+    const autoplay::ProgressSample& s = Last();
+    EXPECT_EQ(s.waits, 2);
+    EXPECT_NEAR(s.longestWait, 2.0, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(s.tiredShare, 2.5 / s.time, 2.0 / 60);
 }
 
 TEST_F(ProgressRecorderTest, NamesComeFromTheDefinitions) {

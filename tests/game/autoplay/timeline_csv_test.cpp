@@ -101,6 +101,18 @@ TEST(TimelineCsv, EveryValueLandsUnderItsOwnColumn) {
     EXPECT_EQ(rows[0].at("power_mode"), "0");
 }
 
+TEST(TimelineCsv, PacingColumnsCarryTheTiredShareAndTheWaitsSoFar) {
+    ProgressSample s;
+    s.tiredShare = 0.1875;
+    s.waits = 3;
+    s.longestWait = 4.25;
+    const auto rows = Parse(autoplay::TimelineCsv({s}, Names()));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("tired_share"), "0.188");
+    EXPECT_EQ(rows[0].at("waits"), "3");
+    EXPECT_EQ(rows[0].at("longest_wait_s"), "4.25");
+}
+
 TEST(TimelineCsv, AnIndexWithoutANameIsWrittenAsItsNumberAndCommasAreQuoted) {
     ReportNames names = Names();
     names.blocks = {"Dirt, soft"};

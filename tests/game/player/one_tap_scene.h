@@ -75,6 +75,13 @@ protected:
         return nullptr;
     }
     Player& player() { return *character->GetComponent<Player>(); }
+    // A tap on the middle of the block's near face, through the input button.
+    void TapTheBlock() {
+        const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
+        engine::Input::PushPointerMove({screen.x, screen.y});
+        Frame();
+        button->Click();
+    }
 
     std::optional<WeaponData> weapons;
     ItemsTypes blockData;

@@ -34,10 +34,7 @@ TEST_F(OneTapTest, OneTapThrowsAnAxeThatKnocksVoxelsOutAndShowsTheDamage) {
     ASSERT_NE(callBack, nullptr);
     callBack->OnExecuteAttack.Subscribe([&] { ++releases; });
 
-    const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
-    engine::Input::PushPointerMove({screen.x, screen.y});
-    Frame();
-    button->Click();
+    TapTheBlock();
     InputManager::OnMouseClicked.Unsubscribe(tapToken);
     EXPECT_EQ(taps, 1);
     ASSERT_TRUE(attack._IsThrowing);
@@ -82,6 +79,20 @@ TEST_F(OneTapTest, OneTapThrowsAnAxeThatKnocksVoxelsOutAndShowsTheDamage) {
     EXPECT_EQ(InUse(ePoolItem::DamageTextEffect), 0u);
     EXPECT_EQ(InUse(ePoolItem::AxeExplode_FX), 0u);
     EXPECT_EQ(block->hits, 1);
+}
+
+TEST_F(OneTapTest, TheCharacterGetsItsBreathBackSoonAfterAThrow) {
+    PlayerAttack& attack = player()._PlayerAttack;
+    TapTheBlock();
+    ASSERT_TRUE(attack._IsThrowing);
+    for (int i = 0; i < 120 && attack._IsThrowing; ++i) Frame();
+    ASSERT_FALSE(attack._IsThrowing);
+    const float spent = attack.currentStamina;
+    ASSERT_LT(spent, attack.maxStamina);
+    // Half a second later the breath is coming back: a player who pauses briefly between
+    // bursts of taps is not made to wait.
+    Frames(30);
+    EXPECT_GT(attack.currentStamina, spent + 0.25f * attack.baseRecoveryRate);
 }
 
 TEST_F(OneTapTest, TheThrowClipReleasesPartWay) {

@@ -87,10 +87,7 @@ class PlayerPoseTest : public OneTapFixture {};
 
 TEST_F(PlayerPoseTest, AThrowCutShortByPowerModeIsReleasedAtOnceAndTheNextTapIsTaken) {
     PlayerAttack& attack = player()._PlayerAttack;
-    const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint({0, 1, -0.5f});
-    engine::Input::PushPointerMove({screen.x, screen.y});
-    Frame();
-    button->Click();
+    TapTheBlock();
     ASSERT_TRUE(attack._IsThrowing);
     player().PlayPowerMode();  // the power-mode pose replaces the throw before its release
     EXPECT_FALSE(attack._IsThrowing);

@@ -55,6 +55,47 @@ TEST_F(SoundManagerTest, EveryEffectGoesThroughTheAuthoredSource) {
     EXPECT_FLOAT_EQ(Backend().plays()[0].volume, 0.25f);  // source 0.5 × entry 0.5
 }
 
+TEST_F(SoundManagerTest, PlaysAtAPitchAndAScaledVolumeAndSaysWhetherItPlayed) {
+    SoundManager* manager = Make();
+    EXPECT_TRUE(manager->PlaySoundFX(eSounds::MenuOpen, 1.05f, 0.5f));
+    EXPECT_FALSE(manager->PlaySoundFX(eSounds::WinSound, 1.f, 1.f)) << "no entry";
+    engine::Prefs::SetInt(StorageManager::kSoundOn, 0);
+    EXPECT_FALSE(manager->PlaySoundFX(eSounds::MenuOpen, 1.f, 1.f)) << "sound off";
+    ASSERT_EQ(Backend().plays().size(), 1u);
+    EXPECT_FLOAT_EQ(Backend().plays()[0].pitch, 1.05f);
+    EXPECT_FLOAT_EQ(Backend().plays()[0].volume, 0.25f);  // entry 0.5 × 0.5
+}
+
+TEST_F(SoundManagerTest, TheShippedMusicLoopsWhileItsSwitchIsOnAndEndsWithTheManager) {
+    SoundManager* manager = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
+    ASSERT_NE(manager->MusicClip, nullptr);
+    EXPECT_EQ(manager->MusicClip->name(), "music");
+    EXPECT_EQ(Backend().music(), manager->MusicClip);
+    EXPECT_FLOAT_EQ(Backend().musicClipVolume(), manager->MusicVolume);
+    EXPECT_TRUE(Backend().plays().empty()) << "the music is no effect";
+
+    engine::Prefs::SetInt(StorageManager::kSoundOn, 0);  // the effects' switch leaves it be
+    manager->RefreshMusic();
+    EXPECT_EQ(Backend().music(), manager->MusicClip);
+    EXPECT_EQ(Backend().musicStarts(), 1) << "not started again";
+    engine::Prefs::SetInt(StorageManager::kMusicOn, 0);
+    manager->RefreshMusic();
+    EXPECT_EQ(Backend().music(), nullptr);
+    engine::Prefs::SetInt(StorageManager::kMusicOn, 1);
+    manager->RefreshMusic();
+    EXPECT_EQ(Backend().music(), manager->MusicClip);
+    engine::Destroy(&manager->gameObject());
+    Frame();
+    EXPECT_EQ(Backend().music(), nullptr);
+}
+
+TEST_F(SoundManagerTest, WithTheMusicSwitchOffTheGameStartsSilent) {
+    engine::Prefs::SetInt(StorageManager::kMusicOn, 0);
+    engine::GameObject::Create("sound")->AddComponent<SoundManager>();
+    EXPECT_EQ(Backend().music(), nullptr);
+    EXPECT_EQ(Backend().musicStarts(), 0);
+}
+
 TEST_F(SoundManagerTest, TwoSoundsInOneFrameBothPlay) {
     SoundManager* manager = Make();
     Frame();
@@ -92,7 +133,7 @@ TEST_F(SoundManagerTest, OnlyAStoredOneLetsSoundThrough) {
 
 TEST_F(SoundManagerTest, WithoutAnAuthoredTableTheShippedOneIsLoaded) {
     SoundManager* manager = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
-    EXPECT_EQ(manager->SoundEffects.size(), 17u);
+    EXPECT_EQ(manager->SoundEffects.size(), kSoundNames.size());
     EXPECT_EQ(log.CountContaining("Sounds.json"), 0);
     manager->PlaySoundFX(eSounds::Destructable);
     ASSERT_EQ(Backend().plays().size(), 1u);

@@ -40,9 +40,29 @@ TEST_F(SoundTableTest, TheShippedTableHasAClipForEverySound) {
         EXPECT_GT(e.volume, 0.f);
         EXPECT_LE(e.volume, 1.f);
     }
-    EXPECT_EQ(sounds.size(), 17u);
+    EXPECT_EQ(sounds.size(), kSoundNames.size());
     EXPECT_EQ(*sounds.begin(), 0);
-    EXPECT_EQ(*sounds.rbegin(), 16);
+    EXPECT_EQ(*sounds.rbegin(), static_cast<int>(kSoundNames.size()) - 1);
+    // The music is a loop of several bars, quieter than the effects over it.
+    ASSERT_TRUE(table->music);
+    ASSERT_NE(table->music->clip, nullptr);
+    EXPECT_GT(table->music->clip->length(), 8.f);
+    EXPECT_LT(table->music->volume, 0.5f);
+}
+
+TEST_F(SoundTableTest, TheMusicIsOptionalAndReadLikeAnEffect) {
+    auto without = SoundTableAsset::Load(Write(R"({"SoundEffects": {
+        "keyData": ["Buy"], "valueData": [{"AudioClip": "sounds/buy.wav"}]}})"));
+    ASSERT_TRUE(without) << without.Error().message;
+    EXPECT_FALSE(without->music);
+    auto with = SoundTableAsset::Load(Write(R"({"SoundEffects": {
+        "keyData": ["Buy"], "valueData": [{"AudioClip": "sounds/buy.wav"}]},
+        "Music": {"AudioClip": "sounds/buy.wav", "Volume": 0.25}})"));
+    ASSERT_TRUE(with) << with.Error().message;
+    ASSERT_TRUE(with->music);
+    EXPECT_EQ(with->music->clip->name(), "buy");
+    EXPECT_FLOAT_EQ(with->music->volume, 0.25f);
+    EXPECT_EQ(with->entries.size(), 1u);
 }
 
 TEST_F(SoundTableTest, AppliedAsADictionaryTheLaterDuplicateWins) {
@@ -106,7 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
             "EscapingPath",
             R"({"SoundEffects": {"keyData": ["Buy"], "valueData": [{"AudioClip": "../../etc/passwd"}]}})",
             "AudioClip"},
-        BadTable{"NoTable", R"({"Sounds": {}})", "SoundEffects"}),
+        BadTable{"NoTable", R"({"Sounds": {}})", "SoundEffects"},
+        BadTable{
+            "MissingMusic",
+            R"({"SoundEffects": {"keyData": [], "valueData": []}, "Music": {"AudioClip": "sounds/gone.wav"}})",
+            "gone.wav"},
+        BadTable{
+            "MisspeltMusicField",
+            R"({"SoundEffects": {"keyData": [], "valueData": []}, "Music": {"AudioClip": "sounds/buy.wav", "Volum": 1}})",
+            "Volum"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,10 +33,14 @@ private:
 class JournalAudio final : public engine::AudioBackend {
 public:
     explicit JournalAudio(EffectJournal& j) : j_(j) {}
-    void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, float) override {
+    void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, float, float) override {
         j_.lines.push_back("sound " + (clip ? clip->name() : std::string("?")));
     }
     void SetMasterVolume(float) override {}
+    void SetEffectsVolume(float) override {}
+    void PlayMusic(const std::shared_ptr<const engine::AudioClip>&, float) override {}
+    void StopMusic() override {}
+    void SetMusicVolume(float) override {}
 
 private:
     EffectJournal& j_;
