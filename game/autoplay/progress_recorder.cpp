@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/process_memory.h"
 #include "engine/prefs/prefs.h"
+#include "game/autoplay/block_watch.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/foundation/data_manager.h"
@@ -208,6 +209,8 @@ ProgressSample ProgressRecorder::Take() const {
     s.upgradesBought = upgrades_;
     s.chestsOpened = chests_;
     s.challengesWon = wins_;
+    if (const BlockWatch* watch = GetComponent<BlockWatch>())
+        s.remnantSeconds = watch->RemnantSeconds();
     return s;
 }
 

@@ -47,6 +47,9 @@ struct ProgressSample {
     int upgradesBought = 0;
     int chestsOpened = 0;
     int challengesWon = 0;
+
+    // How long the block in place has stood with under 2 % of its voxels left.
+    double remnantSeconds = 0;
 };
 
 enum class MilestoneKind {

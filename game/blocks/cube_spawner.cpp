@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/blocks/block_entrance.h"
 #include "game/blocks/destructible_cube.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/game_config.h"
@@ -57,6 +58,8 @@ void CubeSpawner::spawnNewBlock() {
     currentBlock_ = cube;
     if (cube) cube->SetCube(definition);
     block->transform().SetPositionAndRotation(transform().position(), transform().rotation());
+    if (auto* entrance = block->GetComponent<BlockEntrance>())
+        entrance->Enter(transform().position());
 
     const int total = items->TotalItems();
     engine::Ref<CubeSpawner> self = this;

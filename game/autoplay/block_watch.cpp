@@ -1,0 +1,99 @@
+#include "game/autoplay/block_watch.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
+#include "game/blocks/cube_spawner.h"
+#include "game/blocks/destructible_cube.h"
+
+namespace autoplay {
+
+double BlockWatch::Now() const {
+    const double now = engine::Engine::Current().time().time;
+    return startedAt_ < 0 ? 0.0 : std::max(now - startedAt_, 0.0);
+}
+
+void BlockWatch::Start() {
+    startedAt_ = engine::Engine::Current().time().time;
+}
+
+double BlockWatch::RemnantSeconds() const {
+    return standBegan_ < 0 ? 0.0 : Now() - standBegan_;
+}
+
+double BlockWatch::LongestRemnantSeconds() const {
+    return std::max(longest_, RemnantSeconds());
+}
+
+double BlockWatch::LongestRemnantBegan() const {
+    return RemnantSeconds() > longest_ ? standBegan_ : longestBegan_;
+}
+
+void BlockWatch::OnEnable() {
+    subscriptions_.Add(CubeSpawner::OnBlockDestroyed, [this] {
+        EndStand();
+        endedAt_ = Now();
+    });
+    // A new target clears the block in place without paying for it.
+    subscriptions_.Add(CubeSpawner::OnBlockTypeChanged, [this] { EndStand(); });
+}
+
+void BlockWatch::OnDisable() {
+    subscriptions_.Reset();
+}
+
+void BlockWatch::EndStand() {
+    if (standBegan_ < 0) return;
+    const double stood = Now() - standBegan_;
+    if (stood > longest_) {
+        longest_ = stood;
+        longestBegan_ = standBegan_;
+    }
+    standBegan_ = -1;
+}
+
+void BlockWatch::LateUpdate() {
+    if (CubeSpawner::IsInstanceNull()) return;
+    const CubeSpawner& spawner = *CubeSpawner::Instance();
+    // Every part of a block carries the whole block's count as its total.
+    long long left = 0, total = 0;
+    for (const auto& ref : spawner._AllDestructableParts)
+        if (const DestructibleCube* part = ref.get()) {
+            left += part->remainingVoxels;
+            total = std::max<long long>(total, part->totalVoxels);
+        }
+    const bool remnant =
+        left > 0 && static_cast<double>(left) < kRemnantShare * static_cast<double>(total);
+    if (remnant && standBegan_ < 0) standBegan_ = Now();
+    if (!remnant && left > 0) EndStand();
+    // Its voxels show from the frame their building ends; this runs after that frame's routines.
+    if (endedAt_ >= 0)
+        if (const DestructibleCube* next = spawner.CurrentBlock(); next && next->IsBuilt()) {
+            waits_.push_back(Now() - endedAt_);
+            endedAt_ = -1;
+        }
+}
+
+std::string BlockWatchSummary(const BlockWatch& watch) {
+    std::string out;
+    const double longest = watch.LongestRemnantSeconds();
+    if (longest > 0)
+        out += fmt::format(
+            "longest stand with under {:g} % of a block's voxels left: {:.1f} s (from {:.1f} s)\n",
+            BlockWatch::kRemnantShare * 100, longest, watch.LongestRemnantBegan());
+    else
+        out += fmt::format("no block stood with under {:g} % of its voxels left\n",
+                           BlockWatch::kRemnantShare * 100);
+    std::vector<double> waits = watch.waitsForNextBlock();
+    if (!waits.empty()) {
+        std::sort(waits.begin(), waits.end());
+        out += fmt::format(
+            "next block shown after a block's end: median {:.3f} s, longest {:.3f} s ({} blocks)\n",
+            waits[waits.size() / 2], waits.back(), waits.size());
+    }
+    return out;
+}
+
+}  // namespace autoplay
