@@ -127,6 +127,10 @@ void BuildCharacter(GameObject& root) {
     GameObject* spine = Pivot(*body, "Spine", {0, 0.75f, 0});
     Box(*spine, "Torso", {0, 0.3f, 0}, {0.5f, 0.6f, 0.3f}, shirt);
     Box(*spine, "Head", {0, 0.82f, 0}, {0.42f, 0.42f, 0.42f}, skin);
+    // Hair over the top and back of the head, so the head reads as one from behind too.
+    const auto hair = Colored({0.30f, 0.19f, 0.10f}, "Hair");
+    Box(*spine, "Hair", {0, 1.02f, -0.02f}, {0.45f, 0.06f, 0.45f}, hair);
+    Box(*spine, "Back hair", {0, 0.88f, -0.215f}, {0.45f, 0.36f, 0.04f}, hair);
     GameObject* face = GameObject::Create("Face", &spine->transform());
     face->transform().SetLocalPosition({0, 0.82f, 0.215f});
     face->transform().SetLocalScale({0.4f, 0.4f, 1});
