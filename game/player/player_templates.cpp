@@ -28,6 +28,8 @@
 namespace player_templates {
 namespace {
 
+constexpr float kFlyingAxeScale = 0.7f;
+
 using engine::Color;
 using engine::GameObject;
 
@@ -197,6 +199,9 @@ void BuildAxe(GameObject& root) {
         t.SetColor({1, 1, 1, 0.6f});
     });
     GameObject* model = Pivot(root, "Model", {0, 0, 0});
+    // A little under the held axe's size on a full-size character: in flight it is seen beside
+    // the block, not in a hand.
+    model->transform().SetLocalScale(glm::vec3(kFlyingAxeScale));
     AxeModel(*model, {0.7f, 0.72f, 0.75f});
     GameObject* super = Pivot(*model, "SuperGlow", {0, 0, 0});
     Box(*super, "GoldenEdge", {0.15f, 0.15f, 0}, {0.04f, 0.18f, 0.05f},
