@@ -23,18 +23,19 @@ constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kSheet{980.f, 1640.f};
 // On a wide screen a list's sheet is as wide as two rows side by side and fits the height.
 constexpr glm::vec2 kWideSheet{1840.f, 1040.f};
+// Every sheet keeps this far inside the screen's edges, so the close button on its corner stays
+// on it, shrinking on screens of shapes it was not made for.
+constexpr float kSheetMargin = 40.f;
 
-// A sheet of fixed content on a wide screen: the same sheet, scaled to fit the height.
+// A sheet of fixed content on a wide screen: the same sheet, scaled to fit.
 void FitWide(OrientationLayout* orientation, engine::GameObject* sheet, glm::vec2 size) {
-    if (!orientation) return;
-    const float height = kWideSheet.y;
-    orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, size, std::min(1.f, height / size.y)});
+    if (orientation) orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, size}, kSheetMargin);
 }
 
 // A list's sheet on a wide screen: wide, with its rows in two columns.
 void WideList(OrientationLayout* orientation, engine::GameObject* sheet, engine::GameObject* list) {
     if (!orientation) return;
-    orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, kWideSheet});
+    orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, kWideSheet}, kSheetMargin);
     orientation->AddColumns(*list->GetComponent<engine::ui::VerticalLayoutGroup>(), 2);
 }
 

@@ -21,8 +21,9 @@ public:
         float scale = 1.f;
     };
 
-    // Keeps `go`'s present place for tall screens and `wide` for wide ones.
-    void Add(engine::GameObject& go, const Place& wide);
+    // Keeps `go`'s present place for tall screens and `wide` for wide ones; with a margin, it
+    // is scaled down where it would come closer than that to its canvas's edges.
+    void Add(engine::GameObject& go, const Place& wide, float fitMargin = 0.f);
     void AddColumns(engine::ui::VerticalLayoutGroup& list, int wideColumns);
 
     // Wider than tall.
@@ -38,7 +39,9 @@ private:
     struct Entry {
         engine::Ref<engine::ui::RectTransform> rect;
         Place tall, wide;
+        float fitMargin = 0.f;
     };
+    static float Fitted(const Entry& e, const Place& p);
     struct Columns {
         engine::Ref<engine::ui::VerticalLayoutGroup> list;
         int tall = 1, wide = 1;
@@ -47,4 +50,5 @@ private:
     std::vector<Columns> columns_;
     bool wide_ = false;
     bool applied_ = false;
+    int appliedWidth_ = 0, appliedHeight_ = 0;
 };

@@ -127,10 +127,11 @@ UiLayout BuildUi(engine::Transform* managers) {
     auto* overlayGroup = overlay->AddComponent<engine::ui::CanvasGroup>();
     overlayGroup->SetBlocksRaycasts(false);
     Panel(overlay, glm::vec4(1.f, 0.62f, 0.12f, 0.16f), 0.f)->SetRaycastTarget(false);
+    // The banner sits under the block, where nothing else is, right of the character.
     engine::GameObject* banner =
-        Box("Banner", &overlay->transform(), kTop, kTop, {0.f, -470.f}, {700.f, 90.f});
+        Box("Banner", &overlay->transform(), kBottom, kBottom, {150.f, 690.f}, {580.f, 90.f});
     OutlinedLabel(banner, "POWER MODE!", 72, palette::kPower, 5.f);
-    orientation->Add(*banner, {kTop, kTop, {0.f, -330.f}, {700.f, 90.f}});
+    orientation->Add(*banner, {kBottom, kBottom, {90.f, 110.f}, {700.f, 90.f}});
 
     // The pop-up message rests under the block's bar, clear of the counters and switches; it is
     // made before them, so while it slides in from the top they are drawn over it.
@@ -234,7 +235,7 @@ UiLayout BuildUi(engine::Transform* managers) {
 
     // The chest at the left edge: a dial that fills with destroyed blocks.
     engine::GameObject* chest =
-        Box("Chest", &safe->transform(), kLeft, kLeft, {30.f, 120.f}, {190.f, 190.f});
+        Box("Chest", &safe->transform(), kLeft, kLeft, {30.f, 220.f}, {190.f, 190.f});
     orientation->Add(*chest, {kLeft, kLeft, {30.f, 190.f}, {190.f, 190.f}});
     Panel(chest, palette::kPill, 95.f);
     engine::GameObject* dial = Fill("Fill", &chest->transform(), 6.f);
@@ -247,8 +248,8 @@ UiLayout BuildUi(engine::Transform* managers) {
     Panel(Fill("Face", &chest->transform(), 20.f), palette::kPanel, 75.f)->SetRaycastTarget(false);
     Picture(Fill("Box", &chest->transform(), 36.f), "textures/ui/chest.png");
     engine::ui::Text* percentText =
-        Label(Box("Percent", &chest->transform(), kBottom, kTop, {0.f, -4.f}, {190.f, 50.f}), "0%",
-              36, palette::kWhite);
+        Label(Box("Chest fill", &chest->transform(), kBottom, kTop, {0.f, -4.f}, {190.f, 50.f}),
+              "0%", 36, palette::kWhite);
     engine::GameObject* chestAlert =
         Box("Alert", &chest->transform(), kTopRight, kCentre, {-22.f, -22.f}, {56.f, 56.f});
     Panel(chestAlert, palette::kRed, 28.f)->SetRaycastTarget(false);
