@@ -21,6 +21,10 @@ void BlockBuildFrames::Before() {
 bool BlockBuildFrames::After() {
     const DestructibleCube* block = Current();
     if (!block) return false;
+    if (!started_) {
+        started_ = block->IsBuilt();
+        return false;
+    }
     return block != block_ || !built_ || !block->IsBuilt();
 }
 
