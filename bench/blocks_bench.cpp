@@ -96,6 +96,7 @@ BENCHMARK(BM_ComponentSearchOracle)
 // With `asInGame` the voxels are the game's own (with their box colliders) and the block has
 // the game's held rigid body, so the physics world keeps a compound of the voxels.
 struct BlockWorld {
+    static constexpr int kGamePool = 4096;
     explicit BlockWorld(bool asInGame = false) : asInGame(asInGame) {
         engine::Log::SetEcho(false);
         // The game's tuning is always loaded; without it every hit would look for it on disk.
@@ -110,9 +111,12 @@ struct BlockWorld {
         block_templates::Register();
         const engine::ObjectTemplate* voxelTemplate =
             asInGame ? engine::TemplateRegistry::Get().Find(block_templates::kVoxel) : &voxel;
+        // As in the game, its voxels are made up front (assets/data/Pools.json holds a 16³
+        // block's worth): made one at a time while a block is built, each voxel's pieces lie
+        // scattered among the others' and every hit waits on memory for them.
         pools =
             engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>([&](PoolManager& p) {
-                p.PoolItems[ePoolItem::CubeCreator] = {voxelTemplate, 0};
+                p.PoolItems[ePoolItem::CubeCreator] = {voxelTemplate, asInGame ? kGamePool : 0};
             });
         pools->Prebake();
         definition.name = "Dirt";

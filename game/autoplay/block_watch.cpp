@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/blocks/destructible_cube.h"
+#include "game/foundation/game_manager.h"
+#include "game/player/player.h"
 
 namespace autoplay {
 
@@ -31,6 +33,10 @@ double BlockWatch::LongestRemnantBegan() const {
     return RemnantSeconds() > longest_ ? standBegan_ : longestBegan_;
 }
 
+double BlockWatch::LongestRemnantAwakeSeconds() const {
+    return std::max(longestAwake_, RemnantSeconds() - standTired_);
+}
+
 void BlockWatch::OnEnable() {
     subscriptions_.Add(CubeSpawner::OnBlockDestroyed, [this] {
         EndStand();
@@ -38,6 +44,14 @@ void BlockWatch::OnEnable() {
     });
     // A new target clears the block in place without paying for it.
     subscriptions_.Add(CubeSpawner::OnBlockTypeChanged, [this] { EndStand(); });
+}
+
+bool BlockWatch::CouldThrow() {
+    // Tired, or away in a menu screen (the game is paused meanwhile).
+    if (!Player::IsInstanceNull() && Player::Instance()->PlayerStates() == ePlayerStates::Tired)
+        return false;
+    return GameManager::IsInstanceNull() ||
+           GameManager::Instance()->GameState() != GameStates::Paused;
 }
 
 void BlockWatch::OnDisable() {
@@ -51,6 +65,7 @@ void BlockWatch::EndStand() {
         longest_ = stood;
         longestBegan_ = standBegan_;
     }
+    longestAwake_ = std::max(longestAwake_, stood - standTired_);
     standBegan_ = -1;
 }
 
@@ -66,7 +81,14 @@ void BlockWatch::LateUpdate() {
         }
     const bool remnant =
         left > 0 && static_cast<double>(left) < kRemnantShare * static_cast<double>(total);
-    if (remnant && standBegan_ < 0) standBegan_ = Now();
+    const double now = Now();
+    if (remnant && standBegan_ < 0) {
+        standBegan_ = now;
+        standTired_ = 0;
+    } else if (standBegan_ >= 0 && !CouldThrow()) {
+        standTired_ += now - lastSeen_;
+    }
+    lastSeen_ = now;
     if (!remnant && left > 0) EndStand();
     // Its voxels show from the frame their building ends; this runs after that frame's routines.
     if (endedAt_ >= 0)
@@ -81,8 +103,10 @@ std::string BlockWatchSummary(const BlockWatch& watch) {
     const double longest = watch.LongestRemnantSeconds();
     if (longest > 0)
         out += fmt::format(
-            "longest stand with under {:g} % of a block's voxels left: {:.1f} s (from {:.1f} s)\n",
-            BlockWatch::kRemnantShare * 100, longest, watch.LongestRemnantBegan());
+            "longest stand with under {:g} % of a block's voxels left: {:.1f} s (from {:.1f} s); "
+            "while the player could throw: {:.1f} s\n",
+            BlockWatch::kRemnantShare * 100, longest, watch.LongestRemnantBegan(),
+            watch.LongestRemnantAwakeSeconds());
     else
         out += fmt::format("no block stood with under {:g} % of its voxels left\n",
                            BlockWatch::kRemnantShare * 100);

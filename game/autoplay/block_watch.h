@@ -19,6 +19,9 @@ public:
     // The longest such stand of the run, the block in place included, and when it began.
     double LongestRemnantSeconds() const;
     double LongestRemnantBegan() const;
+    // The same without the time the player could not throw (tired, or in a menu): how long a
+    // remainder withstood a player at it.
+    double LongestRemnantAwakeSeconds() const;
     // For every block that ended: the seconds until the next block's first shown frame.
     const std::vector<double>& waitsForNextBlock() const { return waits_; }
 
@@ -30,12 +33,15 @@ protected:
 
 private:
     double Now() const;  // seconds of play since the run began
+    static bool CouldThrow();
     void EndStand();
 
     engine::Subscriptions subscriptions_;
     double startedAt_ = -1;
     double standBegan_ = -1;  // when the block in place fell under the share; -1 if it has not
-    double longest_ = 0, longestBegan_ = 0;
+    double standTired_ = 0;   // seconds of the stand the player could not throw
+    double lastSeen_ = 0;
+    double longest_ = 0, longestBegan_ = 0, longestAwake_ = 0;
     double endedAt_ = -1;  // when the last block ended, until the next one shows
     std::vector<double> waits_;
 };

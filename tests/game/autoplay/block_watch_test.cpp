@@ -78,22 +78,33 @@ TEST_F(BlockWatchTest, TimesTheStandUnderTwoPercentAndTheWaitForTheNextBlock) {
     EXPECT_NE(summary.find("longest stand with under 2 % of a block's voxels left: 1.0 s"),
               std::string::npos)
         << summary;
+    EXPECT_NE(summary.find("while the player could throw: 1.0 s"), std::string::npos) << summary;
     EXPECT_NE(summary.find("next block shown after a block's end: median 0.033 s, longest 0.033 s "
                            "(1 blocks)"),
               std::string::npos)
         << summary;
 }
 
-TEST_F(BlockWatchTest, ANewTargetEndsTheStandAndAFreshRunSaysNoneStood) {
+// A new target ends the stand; the time the player could not throw, tired or in a menu, is
+// told apart.
+TEST_F(BlockWatchTest, ANewTargetEndsTheStandAndTimeWithoutThrowsIsToldApart) {
     EXPECT_NE(autoplay::BlockWatchSummary(*watch).find(
                   "no block stood with under 2 % of its voxels left"),
               std::string::npos);
     LeaveOnly(5);
     Frames(30);
+    Player::Instance()->PlayerTired();
+    Frames(60);
+    Player::Instance()->PlayerRecovered();
+    Frames(30);
+    GameManager::Instance()->PauseTheGame();  // a menu screen open
+    Frames(30);
+    GameManager::Instance()->ResumeTheGame();
     spawner->SetNewTarget(0);
     Frames(90);
     EXPECT_EQ(watch->RemnantSeconds(), 0.0);
-    EXPECT_NEAR(watch->LongestRemnantSeconds(), 0.5, 1.5 / 60);
+    EXPECT_NEAR(watch->LongestRemnantSeconds(), 2.5, 1.5 / 60);
+    EXPECT_NEAR(watch->LongestRemnantAwakeSeconds(), 1.0, 1.5 / 60);
 }
 
 }  // namespace
