@@ -91,11 +91,19 @@ void BlockWatch::LateUpdate() {
     lastSeen_ = now;
     if (!remnant && left > 0) EndStand();
     // Its voxels show from the frame their building ends; this runs after that frame's routines.
-    if (endedAt_ >= 0)
-        if (const DestructibleCube* next = spawner.CurrentBlock(); next && next->IsBuilt()) {
-            waits_.push_back(Now() - endedAt_);
-            endedAt_ = -1;
-        }
+    const DestructibleCube* current = spawner.CurrentBlock();
+    const bool stands = current && current->IsBuilt() && current->GetVoxels() &&
+                        current->GetVoxels()->count() > 0 && !current->fallingAway();
+    if (!stands && standing_ && goneAt_ < 0) goneAt_ = now;
+    if (endedAt_ >= 0 && current && current->IsBuilt()) {
+        waits_.push_back(now - endedAt_);
+        endedAt_ = -1;
+    }
+    if (stands && current != standing_) {
+        if (goneAt_ >= 0) seenWaits_.push_back(now - goneAt_);
+        goneAt_ = -1;
+    }
+    standing_ = stands ? current : (current == standing_ ? standing_ : nullptr);
 }
 
 std::string BlockWatchSummary(const BlockWatch& watch) {
@@ -110,13 +118,19 @@ std::string BlockWatchSummary(const BlockWatch& watch) {
     else
         out += fmt::format("no block stood with under {:g} % of its voxels left\n",
                            BlockWatch::kRemnantShare * 100);
-    std::vector<double> waits = watch.waitsForNextBlock();
-    if (!waits.empty()) {
+    auto waitLine = [&out](std::vector<double> waits, const char* after) {
+        if (waits.empty()) return;
         std::sort(waits.begin(), waits.end());
+        const auto slow = std::count_if(waits.begin(), waits.end(),
+                                        [](double w) { return w > BlockWatch::kNextBlockWithin; });
         out += fmt::format(
-            "next block shown after a block's end: median {:.3f} s, longest {:.3f} s ({} blocks)\n",
-            waits[waits.size() / 2], waits.back(), waits.size());
-    }
+            "next block shown {}: median {:.3f} s, longest {:.3f} s ({} blocks, {} after more "
+            "than {:g} s)\n",
+            after, waits[waits.size() / 2], waits.back(), waits.size(), slow,
+            BlockWatch::kNextBlockWithin);
+    };
+    waitLine(watch.waitsForNextBlock(), "after a block's end");
+    waitLine(watch.waitsAfterTheLastStandingPart(), "after the last standing part went");
     return out;
 }
 

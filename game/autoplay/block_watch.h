@@ -13,6 +13,7 @@ namespace autoplay {
 class BlockWatch : public engine::Component {
 public:
     static constexpr double kRemnantShare = 0.02;
+    static constexpr double kNextBlockWithin = 0.3;  // seconds a player should wait at most
 
     // How long the block in place has stood under the share so far; 0 when it has not.
     double RemnantSeconds() const;
@@ -24,6 +25,9 @@ public:
     double LongestRemnantAwakeSeconds() const;
     // For every block that ended: the seconds until the next block's first shown frame.
     const std::vector<double>& waitsForNextBlock() const { return waits_; }
+    // The same from the moment nothing of the block stood any more, only falling pieces (its
+    // held part ended or fell away): the wait as the player sees it.
+    const std::vector<double>& waitsAfterTheLastStandingPart() const { return seenWaits_; }
 
 protected:
     void OnEnable() override;
@@ -43,7 +47,9 @@ private:
     double lastSeen_ = 0;
     double longest_ = 0, longestBegan_ = 0, longestAwake_ = 0;
     double endedAt_ = -1;  // when the last block ended, until the next one shows
-    std::vector<double> waits_;
+    double goneAt_ = -1;   // when the block in place stopped standing, until the next one shows
+    const void* standing_ = nullptr;  // the block whose held part stands
+    std::vector<double> waits_, seenWaits_;
 };
 
 // Two lines for the end of a run: the longest stand under the share and the waits for the

@@ -80,9 +80,31 @@ TEST_F(BlockWatchTest, TimesTheStandUnderTwoPercentAndTheWaitForTheNextBlock) {
         << summary;
     EXPECT_NE(summary.find("while the player could throw: 1.0 s"), std::string::npos) << summary;
     EXPECT_NE(summary.find("next block shown after a block's end: median 0.033 s, longest 0.033 s "
-                           "(1 blocks)"),
+                           "(1 blocks, 0 after more than 0.3 s)"),
               std::string::npos)
         << summary;
+    // Seen a frame late here, the hit having come between two frames.
+    ASSERT_EQ(watch->waitsAfterTheLastStandingPart().size(), 1u);
+    EXPECT_GT(watch->waitsAfterTheLastStandingPart()[0], 0.0);
+    EXPECT_LE(watch->waitsAfterTheLastStandingPart()[0], 2.0 / 60 + 1e-4);
+}
+
+// A block whose last voxels fall away has stopped standing when they let go: the player's
+// wait for the next block runs from then, though the block ends only when they have fallen.
+TEST_F(BlockWatchTest, TheWaitAsSeenRunsFromWhenTheLastStandingPartFellAway) {
+    LeaveOnly(2);
+    DestructibleCube* block = spawner->CurrentBlock();
+    int last = 999;
+    while (!block->voxels->At(last)) --last;
+    block->DestroyVoxelsAt(block->voxels->At(last)->transform().position(), 0.001f);
+    ASSERT_TRUE(block->fallingAway());
+    Frames(120);  // it falls below the play area, the block pays and the next one shows
+    ASSERT_EQ(watch->waitsForNextBlock().size(), 1u);
+    ASSERT_EQ(watch->waitsAfterTheLastStandingPart().size(), 1u);
+    EXPECT_LT(watch->waitsForNextBlock()[0], 0.05);
+    EXPECT_GT(watch->waitsAfterTheLastStandingPart()[0], 0.5);
+    EXPECT_NE(autoplay::BlockWatchSummary(*watch).find("1 after more than 0.3 s"),
+              std::string::npos);
 }
 
 // A new target ends the stand; the time the player could not throw, tired or in a menu, is
