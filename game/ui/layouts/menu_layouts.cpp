@@ -22,7 +22,7 @@ constexpr glm::vec2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kLeft{0.f, 0.5f}, k
 constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kSheet{980.f, 1640.f};
 // On a wide screen a list's sheet is as wide as two rows side by side and fits the height.
-constexpr glm::vec2 kWideSheet{1840.f, 1040.f};
+constexpr glm::vec2 kWideSheet{1900.f, 1040.f};  // two rows of 900 side by side
 // Every sheet keeps this far inside the screen's edges, so the close button on its corner stays
 // on it, shrinking on screens of shapes it was not made for.
 constexpr float kSheetMargin = 40.f;
