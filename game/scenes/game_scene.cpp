@@ -100,7 +100,7 @@ void BuildWorld(const layouts::UiLayout& ui) {
     vcamObject->AddComponentWith<ScreenFraming>([vcam](ScreenFraming& f) {
         f.camera = vcam;
         f.tall = {{0.15f, 2.6f, -4.6f}, {0.05f, 0.f, 0.f}, 48.f};
-        f.wide = {{0.9f, 2.0f, -4.8f}, {0.f, 0.4f, 0.f}, 44.f};
+        f.wide = {{0.9f, 2.0f, -4.8f}, {0.f, 0.5f, 0.f}, 44.f};
         f.Apply();
     });
     // A hand-held wobble that stays still until the camera manager's shake turns it up.

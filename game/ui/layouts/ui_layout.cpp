@@ -131,12 +131,12 @@ UiLayout BuildUi(engine::Transform* managers) {
     engine::GameObject* banner =
         Box("Banner", &overlay->transform(), kBottom, kBottom, {150.f, 690.f}, {580.f, 90.f});
     OutlinedLabel(banner, "POWER MODE!", 72, palette::kPower, 5.f);
-    orientation->Add(*banner, {kBottom, kBottom, {90.f, 110.f}, {700.f, 90.f}});
+    orientation->Add(*banner, {kBottom, kBottom, {150.f, 110.f}, {700.f, 90.f}});
 
     // The pop-up message rests under the block's bar, clear of the counters and switches; it is
     // made before them, so while it slides in from the top they are drawn over it.
     engine::GameObject* note =
-        Box("Notification", &safe->transform(), kTop, kTop, {0.f, -352.f}, {580.f, 110.f});
+        Box("Notification", &safe->transform(), kTop, kTop, {0.f, -352.f}, {580.f, 96.f});
     orientation->Add(*note, {kTopLeft, kTopLeft, {30.f, -140.f}, {400.f, 100.f}});
     auto* noteGroup = note->AddComponent<engine::ui::CanvasGroup>();
     noteGroup->SetBlocksRaycasts(false);
@@ -145,10 +145,10 @@ UiLayout BuildUi(engine::Transform* managers) {
         auto& rt = engine::ui::RectTransform::Ensure(*notePanel);
         rt.SetAnchors({0.f, 1.f}, {1.f, 1.f});
         rt.SetPivot({0.5f, 1.f});
-        rt.SetSizeDelta({0.f, 110.f});
+        rt.SetSizeDelta({0.f, 96.f});
         rt.SetAnchoredPosition({0.f, 0.f});
     }
-    Panel(notePanel, palette::kOrange, 55.f)->SetRaycastTarget(false);
+    Panel(notePanel, palette::kOrange, 48.f)->SetRaycastTarget(false);
     engine::ui::Text* noteText =
         OutlinedLabel(Fill("Text", &notePanel->transform(), 14.f), "", 44, palette::kWhite, 3.f);
 
@@ -334,7 +334,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     auto toggle = [&](auto tag, const char* name, float x, const char* on, const char* off) {
         using Toggle = typename decltype(tag)::type;
         engine::GameObject* go =
-            Box(name, &settings->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
+            Box(name, &settings->transform(), kTopRight, kTopRight, {x, -352.f}, {100.f, 100.f});
         // Wide: in the top right corner, beside the counters and above the meter.
         orientation->Add(*go, {kTopRight, kTopRight, {x, -28.f}, {100.f, 100.f}});
         Panel(go, palette::kPill, 50.f);

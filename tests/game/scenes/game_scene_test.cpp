@@ -15,9 +15,10 @@ std::string Describe(const engine::Rect& r) {
 }
 
 // The HUD's controls and displays, each a rectangle of its own on the screen.
-const char* const kHudParts[] = {"Counter", "Level",   "Sound",      "Vibration",   "Power meter",
-                                 "Flame",   "Chest",   "Chest fill", "Stamina",     "Upgrade",
-                                 "Blocks",  "Weapons", "Challenge",  "Block health"};
+const char* const kHudParts[] = {
+    "Counter",   "Level",        "Sound",           "Vibration", "Power meter", "Flame",
+    "Chest",     "Chest fill",   "Stamina",         "Upgrade",   "Blocks",      "Weapons",
+    "Challenge", "Block health", "Challenge timer", "Banner",    "Notification"};
 
 struct Shape {
     int width, height;
@@ -47,10 +48,13 @@ TEST_F(GameSceneTest, OnATallAndAWideScreenTheHudLeavesTheBlockAndTheCharacterIn
                 << parts[i].first << " " << Describe(parts[i].second) << " over the block "
                 << Describe(block);
             for (size_t j = i + 1; j < parts.size(); ++j) {
-                // The chest's fill percentage belongs to the chest, the flame to the meter.
-                const bool together =
-                    (parts[i].first == "Chest" && parts[j].first == "Chest fill") ||
-                    (parts[i].first == "Power meter" && parts[j].first == "Flame");
+                // The chest's fill percentage belongs to the chest, the flame to the meter; the
+                // challenge's timer takes the block's bar's place while a challenge runs.
+                auto pair = [&](const char* a, const char* b) {
+                    return parts[i].first == a && parts[j].first == b;
+                };
+                const bool together = pair("Chest", "Chest fill") || pair("Power meter", "Flame") ||
+                                      pair("Block health", "Challenge timer");
                 if (together) continue;
                 EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
                     << parts[i].first << " " << Describe(parts[i].second) << " and "
