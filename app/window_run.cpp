@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autoplay_end.h"
+#include "app/block_build_frames.h"
 #include "app/frame_time_stats.h"
 #include "app/input_script.h"
 #include "app/script_events.h"
@@ -168,7 +169,8 @@ int RunWindow(const Options& options) {
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     BenchFigures bench;
-    FrameTimeStats frameTimes, updateTimes, submitTimes;
+    FrameTimeStats frameTimes, updateTimes, submitTimes, buildTimes;
+    BlockBuildFrames building;
     long frame = 0;
     bool paused = false;
     glm::ivec2 size = firstSize;
@@ -215,6 +217,7 @@ int RunWindow(const Options& options) {
         size = window.drawableSize();
         engine::Screen::SetSize(size.x, size.y);
         engine::Window::Current().ReportDrawableSize(size.x, size.y);
+        if (options.stats) building.Before();
         const Clock::time_point now = Clock::now();
         eng.Frame(static_cast<float>(Seconds(now - last)));
         last = now;
@@ -223,6 +226,7 @@ int RunWindow(const Options& options) {
         if (options.stats) {
             const Clock::time_point submitted = Clock::now();
             frameTimes.Add(Seconds(submitted - now));
+            if (building.After()) buildTimes.Add(Seconds(submitted - now));
             updateTimes.Add(Seconds(updated - now));
             submitTimes.Add(Seconds(submitted - updated));
         }
@@ -264,6 +268,8 @@ int RunWindow(const Options& options) {
         std::printf("%s\n", frameTimes.Report("update + render submission").c_str());
         std::printf("%s\n", updateTimes.Report("update").c_str());
         std::printf("%s\n", submitTimes.Report("render submission").c_str());
+        std::printf("%s\n",
+                    buildTimes.Report("update + render submission, a block building").c_str());
         std::fflush(stdout);
     }
     return 0;

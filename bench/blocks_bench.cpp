@@ -2,6 +2,8 @@
 // the plain flood fill that the rules describe, at the sizes the game can use.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <random>
@@ -94,6 +96,7 @@ BENCHMARK(BM_ComponentSearchOracle)
 // With `asInGame` the voxels are the game's own (with their box colliders) and the block has
 // the game's held rigid body, so the physics world keeps a compound of the voxels.
 struct BlockWorld {
+    static constexpr int kGamePool = 4096;
     explicit BlockWorld(bool asInGame = false) : asInGame(asInGame) {
         engine::Log::SetEcho(false);
         // The game's tuning is always loaded; without it every hit would look for it on disk.
@@ -108,9 +111,12 @@ struct BlockWorld {
         block_templates::Register();
         const engine::ObjectTemplate* voxelTemplate =
             asInGame ? engine::TemplateRegistry::Get().Find(block_templates::kVoxel) : &voxel;
+        // As in the game, its voxels are made up front (assets/data/Pools.json holds a 16³
+        // block's worth): made one at a time while a block is built, each voxel's pieces lie
+        // scattered among the others' and every hit waits on memory for them.
         pools =
             engine::GameObject::Create("Pools")->AddComponentWith<PoolManager>([&](PoolManager& p) {
-                p.PoolItems[ePoolItem::CubeCreator] = {voxelTemplate, 0};
+                p.PoolItems[ePoolItem::CubeCreator] = {voxelTemplate, asInGame ? kGamePool : 0};
             });
         pools->Prebake();
         definition.name = "Dirt";
@@ -414,6 +420,61 @@ void BM_BuildBlockFromWarmPool(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildBlockFromWarmPool)->Arg(16)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The game's own block (its template, voxels with colliders, held body and pixel mapper) placed
+// in place of one that ended, frame by frame until its colours show. The time reported is the
+// longest of those frames, the block's placing counted in the first; `frames_to_visible` counts
+// the frames up to the one whose drawing first shows the voxels.
+void BM_BuildGameBlockLongestFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BlockWorld w(true);
+    ItemsTypes dirt = w.definition;
+    dirt.TopSprite = "textures/blocks/dirt_top.png";
+    dirt.SideSprite = "textures/blocks/dirt_side.png";
+    dirt.BottomSprite = "textures/blocks/dirt_bottom.png";
+    const engine::ObjectTemplate& block =
+        *engine::TemplateRegistry::Get().Find(block_templates::kBlock);
+    const int n = static_cast<int>(state.range(0));
+    auto place = [&] {
+        DestructibleCube* cube = engine::Instantiate(block)->GetComponent<DestructibleCube>();
+        cube->resolution = n;
+        cube->SetCube(&dirt);
+        return cube;
+    };
+    auto seconds = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    BlockWorld::Discard(w.Build(n));  // the pool already holds a block's voxels
+    int framesToVisible = 0;
+    for (auto _ : state) {
+        double longest = 0;
+        Clock::time_point start = Clock::now();
+        DestructibleCube* cube = place();
+        int frames = 0;
+        // Built, then one frame more: the colours come a frame after the voxels show.
+        for (bool shown = false, coloured = false; !coloured; ++frames) {
+            w.eng.Frame(1.f / 60.f);
+            longest = std::max(longest, seconds(start));
+            start = Clock::now();
+            coloured = shown;
+            if (!shown && BlockWorld::Built(*cube)) {
+                shown = true;
+                framesToVisible = frames + 1;
+            }
+        }
+        state.SetIterationTime(longest);
+        state.PauseTiming();
+        BlockWorld::Discard(cube);
+        w.eng.Frame(1.f / 60.f);
+        state.ResumeTiming();
+    }
+    state.counters["frames_to_visible"] = framesToVisible;
+}
+BENCHMARK(BM_BuildGameBlockLongestFrame)
+    ->Arg(16)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -68,5 +68,7 @@ int main(int argc, char** argv) {
     ok &= Write(textures / "ui/music_off.png", pixel_art::MusicIcon(false));
     ok &= Write(textures / "ui/vibration_on.png", pixel_art::VibrationIcon(true));
     ok &= Write(textures / "ui/vibration_off.png", pixel_art::VibrationIcon(false));
+    ok &= Write(textures / "ui/hand.png", pixel_art::HandIcon());
+    ok &= Write(textures / "ui/power_mode.png", pixel_art::FlameIcon());
     return ok ? 0 : 1;
 }

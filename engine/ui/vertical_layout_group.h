@@ -3,7 +3,9 @@
 // padding, with spacing between them. Along the other axis each child gets the
 // width it asks for, or the whole inner width when it can stretch. With
 // childControl* the group sets the children's sizes from what they ask for
-// (minimum, preferred, flexible); otherwise it only places them.
+// (minimum, preferred, flexible); otherwise it only places them. With more than one column
+// the children fill the first column, then the next, as many to a column as it takes, and
+// the columns share the inner width with spacing between them.
 #include "engine/core/component.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text_anchor.h"
@@ -37,6 +39,9 @@ public:
         expandHeight_ = height;
     }
 
+    int columns() const { return columns_; }
+    void SetColumns(int columns) { columns_ = columns > 1 ? columns : 1; }
+
     // Places and sizes the children inside `ownRect` (this object's rectangle).
     void ArrangeChildren(const Rect& ownRect);
 
@@ -50,7 +55,11 @@ private:
         float min = 0, preferred = 0, flexible = 0;
     };
     Sizes ChildSizes(const GameObject& child, Axis axis) const;
-    Sizes Totals(Axis axis) const;
+    // Over the children of one column (every child when `column` is -1).
+    Sizes Totals(Axis axis, int column = -1) const;
+    int ChildCount() const;
+    int PerColumn() const;
+    void ArrangeColumn(const Rect& ownRect, int column, float left, float width);
     bool controls(Axis axis) const {
         return axis == Axis::Horizontal ? controlWidth_ : controlHeight_;
     }
@@ -63,6 +72,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool controlWidth_ = true, controlHeight_ = true;
     bool expandWidth_ = true, expandHeight_ = true;
+    int columns_ = 1;
 };
 
 }  // namespace engine::ui

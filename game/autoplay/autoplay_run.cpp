@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "game/autoplay/autoplay_settings.h"
+#include "game/autoplay/block_watch.h"
 #include "game/autoplay/milestone_summary.h"
 #include "game/autoplay/pacing_summary.h"
 #include "game/autoplay/progress_recorder.h"
@@ -20,6 +21,8 @@ std::string FinishAutoplayRun() {
     recorder->SampleNow();
     std::string text = MilestoneSummary(recorder->milestones(), recorder->samples().back());
     text += PacingSummary(recorder->samples().back());
+    if (const BlockWatch* watch = recorder->GetComponent<BlockWatch>())
+        text += BlockWatchSummary(*watch);
     if (const std::string& dir = Settings().reportDir; !dir.empty())
         text += WriteReport(dir, recorder->samples(), recorder->milestones(),
                             ProgressRecorder::Names());

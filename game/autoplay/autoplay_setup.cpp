@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/autoplay/auto_player.h"
+#include "game/autoplay/block_watch.h"
 #include "game/autoplay/progress_recorder.h"
 #include "game/challenges/challenge_screen.h"
 #include "game/challenges/challenge_ui_button.h"
@@ -22,6 +23,7 @@ engine::ui::Button* ButtonOn(const engine::Component* c) {
 
 AutoPlayer* AddAutoPlayer(const layouts::UiLayout& ui) {
     engine::GameObject* go = engine::GameObject::Create("AutoPlayer");
+    go->AddComponent<BlockWatch>();
     go->AddComponent<ProgressRecorder>();
     return go->AddComponentWith<AutoPlayer>([&ui](AutoPlayer& bot) {
         BotTargets& t = bot.targets;

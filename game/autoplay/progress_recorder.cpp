@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/process_memory.h"
 #include "engine/prefs/prefs.h"
+#include "game/autoplay/block_watch.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/challenges/timer_challenge.h"
 #include "game/foundation/data_manager.h"
@@ -219,6 +220,8 @@ ProgressSample ProgressRecorder::Take() const {
     s.tiredShare = waits_.TiredShare(s.time);
     s.waits = waits_.waits();
     s.longestWait = waits_.longestWait();
+    if (const BlockWatch* watch = GetComponent<BlockWatch>())
+        s.remnantSeconds = watch->RemnantSeconds();
     return s;
 }
 

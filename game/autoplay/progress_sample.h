@@ -52,6 +52,8 @@ struct ProgressSample {
     double tiredShare = 0;
     int waits = 0;
     double longestWait = 0;  // seconds
+    // How long the block in place has stood with under 2 % of its voxels left.
+    double remnantSeconds = 0;
 };
 
 enum class MilestoneKind {

@@ -36,6 +36,14 @@ void PacingFields(std::string& out, const ProgressSample& s) {
     out += ',' + ReportNumber(s.longestWait);
 }
 
+// How the blocks stood: the seconds the block in place has had under 2 % of its voxels left.
+void BlockColumns(std::string& out) {
+    out += ",remnant_s";
+}
+void BlockValues(std::string& out, const ProgressSample& s) {
+    out += ',' + ReportNumber(s.remnantSeconds);
+}
+
 void Header(std::string& out, const ReportNames& names) {
     out += "time_s";
     for (const char* r : kResourceColumns) out += fmt::format(",{}", r);
@@ -47,6 +55,7 @@ void Header(std::string& out, const ReportNames& names) {
     out += ",weapon,weapon_level,weapon_copies,all_copies,block,unlocked_blocks,chest_fill";
     out += ",stamina,max_stamina,power_mode,power_meter,challenge_running";
     out += ",blocks_destroyed,upgrades_bought,chests_opened,challenges_won";
+    BlockColumns(out);
     for (const char* kind : {"credited", "spent", "overwritten"})
         for (const char* r : kResourceColumns) out += fmt::format(",{}_{}", kind, r);
     out += ",resident_kb,pooled_objects";
@@ -77,6 +86,7 @@ void Row(std::string& out, const ProgressSample& s, const ReportNames& names) {
     num(s.upgradesBought);
     num(s.chestsOpened);
     num(s.challengesWon);
+    BlockValues(out, s);
     for (double v : s.credited) num(v);
     for (double v : s.spent) num(v);
     for (double v : s.overwritten) num(v);

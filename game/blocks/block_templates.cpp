@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/blocks/block_entrance.h"
 #include "game/blocks/destructible_cube.h"
 #include "game/blocks/pixel_mapper.h"
 #include "game/blocks/voxel_component.h"
@@ -51,6 +52,7 @@ void Register() {
                 c.PixelMapper = mapper;
                 c.voxelMaterial = VoxelMaterial();
             });
+            root.AddComponent<BlockEntrance>();
         }});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/blocks/block_entrance.h"
 #include "game/blocks/destructible_cube.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/game_config.h"
@@ -59,6 +60,8 @@ void CubeSpawner::spawnNewBlock() {
     block->transform().SetPositionAndRotation(transform().position(), transform().rotation());
     // Listed at once, not at its first frame: a clearing started in this frame must see it.
     if (cube) AddNewGroupPart(cube);
+    if (auto* entrance = block->GetComponent<BlockEntrance>())
+        entrance->Enter(transform().position());
 
     const int total = items->TotalItems();
     engine::Ref<CubeSpawner> self = this;

@@ -73,6 +73,9 @@ void DestructibleCube::InitializeCube() {
     healthPercentage = 100;
     oneGroupAtMost_ = true;
     occlusionSettled_ = false;
+    built_ = false;
+    fallingAway_ = false;
+    allHittable_ = false;
     hittableCell_ = 0;
     holdsColliders_ = true;
     const float s = cubeSize / static_cast<float>(resolution);
@@ -97,6 +100,7 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
     int counter = 0;
     bool anyCollider = false;
     const int n = resolution;
+    const int batch = BuildBatchSize(n);
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
             for (int z = 0; z < n; ++z) {
@@ -119,7 +123,7 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
                     if (counter % 2 == 0 && collider) StartRoutine(reEnable(collider));
                 }
                 ++counter;
-                if (counter % 50 == 0) co_await engine::NextFrame();
+                if (counter % batch == 0) co_await engine::NextFrame();
             }
     if (!voxels) co_return;
     holdsColliders_ = anyCollider;
@@ -128,6 +132,16 @@ engine::Routine DestructibleCube::SpawnVoxels(float s, float o) {
     occlusionSettled_ = true;
     if (PixelMapper) PixelMapper->Intialized();
     if (_Rigidbody) _Rigidbody->SetIsKinematic(false);
+    built_ = true;
+}
+
+int DestructibleCube::LastFewVoxels() const {
+    return std::max(1, static_cast<int>(static_cast<float>(totalVoxels) * kLastFewShare));
+}
+
+int DestructibleCube::BuildBatchSize(int resolution) {
+    const int cells = resolution > 0 ? resolution * resolution * resolution : 0;
+    return std::max(kMinBuildBatch, (cells + kBuildFrames - 1) / kBuildFrames);
 }
 
 void DestructibleCube::RefreshOcclusion(int cell) {
@@ -209,11 +223,38 @@ void DestructibleCube::DestroyVoxelsAt(glm::vec3 impactPosition, float radius) {
     }
     if (enableGroupSeparation) SplitAfterRemoval();
     KeepHittable();
+    FallAwayIfLoose();
     CheckIfAllDestroyed();
+}
+
+void DestructibleCube::FallAwayIfLoose() {
+    if (!voxels || voxels->count() == 0 || !built_ || fallingAway_) return;
+    // Voxels that touch nothing are specks in the air: hard to hit, and held up by nothing.
+    if (voxels->occupancy().AnyFaceNeighbours()) return;
+    engine::Rigidbody* body = _Rigidbody ? _Rigidbody.get() : GetComponent<engine::Rigidbody>();
+    if (!body) {
+        body = gameObject().AddComponent<engine::Rigidbody>();
+        _Rigidbody = body;
+    }
+    body->SetConstraints(engine::RigidbodyConstraints::None);
+    body->SetIsKinematic(false);
+    body->SetUseGravity(true);
+    body->WakeUp();
+    fallingAway_ = true;
 }
 
 void DestructibleCube::KeepHittable() {
     if (!voxels || voxels->count() == 0 || !holdsColliders_) return;
+    // The last few voxels all take taps and axes, so a tap beside any of them reaches it.
+    if (built_ && !allHittable_ && voxels->count() <= LastFewVoxels()) {
+        allHittable_ = true;
+        voxels->ForEachVoxel([this](int i, engine::GameObject*) {
+            if (VoxelComponent* v = voxels->VoxelAt(i); v && v->collider)
+                v->collider->SetEnabled(true);
+        });
+        return;
+    }
+    if (allHittable_) return;
     // Half the voxels are built without a collider. A part left with only those could never be
     // tapped or hit again and would stand for good, so they get theirs back.
     auto hittable = [](const VoxelComponent* v) {
@@ -335,6 +376,7 @@ DestructibleCube* DestructibleCube::CreateNewGroupParent(std::span<const int> gr
         for (int i : group) part->RefreshOcclusion(i);
     part->occlusionSettled_ = true;
     part->initialized = true;
+    part->built_ = true;
     // Listed now, so that this part's block cannot be paid out before the part's first frame.
     if (CubeSpawner* spawner = Spawner()) spawner->AddNewGroupPart(part);
     return part;

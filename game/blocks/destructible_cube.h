@@ -57,12 +57,19 @@ public:
     // The full split test over the whole grid.
     void CheckForSeparateGroups();
     void RecountRemainingVoxels();
-    // Gives back their colliders to the voxels of a built part none of whose voxels has one.
+    // Gives back their colliders to the voxels of a built part none of whose voxels has one,
+    // and to every voxel of a part down to its last few.
     void KeepHittable();
+    // Lets a built part fall, free of its holds, once no two of its voxels touch face to face.
+    void FallAwayIfLoose();
+    bool fallingAway() const { return fallingAway_; }
     void UpdateHealthPercentage();
 
     VoxelGrid* GetVoxels() const { return voxels.get(); }
     bool IsInitialized() const { return initialized; }
+    // True once every voxel of the part stands (a split part is built from the start).
+    bool IsBuilt() const { return built_; }
+
     float GetDestructionPercentage() const { return 100 - healthPercentage; }
     int getTotalVoxels() const { return totalVoxels; }
     int getRemianingVoxels() const { return remainingVoxels; }
@@ -76,6 +83,13 @@ public:
     glm::vec3 CalculateGroupCenter(std::span<const int> group) const;
 
     static constexpr float kFallOutHeight = -5.f;
+    // A block is built over a few frames whatever its size; small ones a batch of 50 at a time.
+    static constexpr int kBuildFrames = 3;
+    static constexpr int kMinBuildBatch = 50;
+    static int BuildBatchSize(int resolution);
+    // A part down to this share of the block's voxels counts as its last few.
+    static constexpr float kLastFewShare = 0.02f;
+    int LastFewVoxels() const;
 
 protected:
     void Start() override;
@@ -96,6 +110,9 @@ private:
     bool oneGroupAtMost_ = true;
     // True once every voxel's hiding follows the six-neighbour rule (after building).
     bool occlusionSettled_ = false;
+    bool built_ = false;
+    bool fallingAway_ = false;
+    bool allHittable_ = false;  // every voxel has its collider on
     // KeepHittable's memory: a cell whose voxel last had an enabled collider, and whether any
     // voxel has a collider at all (learnt while building; without any there is nothing to keep).
     int hittableCell_ = 0;

@@ -6,7 +6,8 @@
 
 engine::GameObject* VoxelCreator::CreateVoxel(glm::vec3 position, float size,
                                               engine::Transform& parent) {
-    engine::GameObject* voxel = PoolManager::Instance()->SpawnObject(ePoolItem::CubeCreator);
+    // Taken from the pool inactive: the voxel stays so until its block is built.
+    engine::GameObject* voxel = PoolManager::Instance()->SpawnInactive(ePoolItem::CubeCreator);
     if (!voxel) return nullptr;
     if (material)
         if (auto* r = voxel->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(material);

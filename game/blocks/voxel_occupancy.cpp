@@ -40,3 +40,22 @@ bool VoxelOccupancy::Clear(int index) {
     --count_;
     return true;
 }
+
+bool VoxelOccupancy::AnyFaceNeighbours() const {
+    const int rows = n_ * n_;
+    for (int r = 0; r < rows; ++r) {
+        const int x = byN_.Div(r), y = r - x * n_;
+        const uint64_t* row = Row(r);
+        // The rows of the +y and +x neighbours; the -y and -x pairs are met from the other side.
+        const uint64_t* up = y + 1 < n_ ? Row(r + 1) : nullptr;
+        const uint64_t* next = x + 1 < n_ ? Row(r + n_) : nullptr;
+        for (int w = 0; w < words_; ++w) {
+            const uint64_t bits = row[w];
+            if (!bits) continue;
+            if (bits & (bits >> 1)) return true;  // z and z + 1 in the same word
+            if (w + 1 < words_ && (bits >> 63) && (row[w + 1] & 1u)) return true;
+            if ((up && (bits & up[w])) || (next && (bits & next[w]))) return true;
+        }
+    }
+    return false;
+}

@@ -75,6 +75,9 @@ public:
         ForEachFaceNeighbourAt(cell, [&](int nb, int row, int z) { f(nb, GetInRow(row, z)); });
     }
 
+    // Whether any two occupied cells share a face; stops at the first pair found.
+    bool AnyFaceNeighbours() const;
+
     // Calls f(flatIndex) for every occupied cell in scan order.
     template <class F>
     void ForEachOccupied(F&& f) const {

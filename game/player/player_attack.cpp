@@ -7,7 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/blocks/destructible_cube.h"
 #include "game/foundation/game_config.h"
 #include "game/persistence/storage_manager.h"
 #include "game/player/animation_call_back.h"
@@ -82,7 +84,8 @@ void PlayerAttack::OnMouseClicked() {
     const engine::Ray ray = camera->ScreenPointToRay(glm::vec3(pointer, 0.f));
     engine::RaycastHit found;
     if (!engine::Physics::SphereCast(ray.origin, kCastRadius, ray.direction, found,
-                                     maxRaycastDistance, _TargetLayer))
+                                     maxRaycastDistance, _TargetLayer) &&
+        !CastAtTheLastFew(ray, found))
         return;
     if (owner->PlayerStates() == ePlayerStates::Tired || !found.transform()) return;
     _IsThrowing = true;
@@ -95,6 +98,16 @@ void PlayerAttack::OnMouseClicked() {
         owner->PlayerStates() == ePlayerStates::Idle)
         owner->PlayerAngry();
     _IsSuperAxe = checkProbabilityOfSuperAmmo();
+}
+
+bool PlayerAttack::CastAtTheLastFew(const engine::Ray& ray, engine::RaycastHit& found) const {
+    if (!engine::Physics::SphereCast(ray.origin, kLastFewReach, ray.direction, found,
+                                     maxRaycastDistance, _TargetLayer))
+        return false;
+    const engine::Collider* collider = found.collider.get();
+    if (!collider) return false;
+    const DestructibleCube* part = collider->gameObject().GetComponentInParent<DestructibleCube>();
+    return part && part->GetVoxels() && part->GetVoxels()->count() <= part->LastFewVoxels();
 }
 
 bool PlayerAttack::checkProbabilityOfSuperAmmo() {

@@ -43,6 +43,8 @@ struct PlayerAttack {
     bool _IsSuperAxe = false;
 
     static constexpr float kCastRadius = 0.25f;
+    // How far from a tap's line the last few voxels of a part are still reached.
+    static constexpr float kLastFewReach = 0.75f;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr float kRecoveredFraction = 0.35f;
 
@@ -56,6 +58,9 @@ struct PlayerAttack {
     void StateExit();
     void staminaUpdate();
     void OnMouseClicked();
+    // The wider cast for a tap that reached nothing: it counts only on a part down to its last
+    // few voxels, small and hard to hit as they are.
+    bool CastAtTheLastFew(const engine::Ray& ray, engine::RaycastHit& found) const;
     void attacked();
     void UseStamina();
     void RecoverStamina();

@@ -28,6 +28,8 @@
 namespace player_templates {
 namespace {
 
+constexpr float kFlyingAxeScale = 0.7f;
+
 using engine::Color;
 using engine::GameObject;
 
@@ -127,6 +129,10 @@ void BuildCharacter(GameObject& root) {
     GameObject* spine = Pivot(*body, "Spine", {0, 0.75f, 0});
     Box(*spine, "Torso", {0, 0.3f, 0}, {0.5f, 0.6f, 0.3f}, shirt);
     Box(*spine, "Head", {0, 0.82f, 0}, {0.42f, 0.42f, 0.42f}, skin);
+    // Hair over the top and back of the head, so the head reads as one from behind too.
+    const auto hair = Colored({0.30f, 0.19f, 0.10f}, "Hair");
+    Box(*spine, "Hair", {0, 1.02f, -0.02f}, {0.45f, 0.06f, 0.45f}, hair);
+    Box(*spine, "Back hair", {0, 0.88f, -0.215f}, {0.45f, 0.36f, 0.04f}, hair);
     GameObject* face = GameObject::Create("Face", &spine->transform());
     face->transform().SetLocalPosition({0, 0.82f, 0.215f});
     face->transform().SetLocalScale({0.4f, 0.4f, 1});
@@ -195,6 +201,9 @@ void BuildAxe(GameObject& root) {
         t.SetColor({1, 1, 1, 0.6f});
     });
     GameObject* model = Pivot(root, "Model", {0, 0, 0});
+    // A little under the held axe's size on a full-size character: in flight it is seen beside
+    // the block, not in a hand.
+    model->transform().SetLocalScale(glm::vec3(kFlyingAxeScale));
     AxeModel(*model, {0.7f, 0.72f, 0.75f});
     GameObject* super = Pivot(*model, "SuperGlow", {0, 0, 0});
     Box(*super, "GoldenEdge", {0.15f, 0.15f, 0}, {0.04f, 0.18f, 0.05f},

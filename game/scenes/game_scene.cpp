@@ -1,13 +1,12 @@
 #include "game/scenes/game_scene.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_primitives.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -25,6 +24,7 @@
 #include "game/blocks/cube_clicker.h"
 #include "game/blocks/cube_spawner.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/screen_framing.h"
 #include "game/foundation/data_manager_initializer.h"
 #include "game/foundation/debug_manager.h"
 #include "game/foundation/game_manager.h"
@@ -42,6 +42,7 @@
 #include "game/rewards/resources_manager.h"
 #include "game/rewards/reward.h"
 #include "game/scenes/challenge_win_effects.h"
+#include "game/scenes/scenery.h"
 #include "game/services/button_press_events.h"
 #include "game/services/core_loop_sounds.h"
 #include "game/services/haptic_manager.h"
@@ -57,6 +58,9 @@ namespace scenes {
 namespace {
 
 using engine::GameObject;
+
+constexpr glm::vec3 kCharacterAt{-0.4f, 0.f, -2.f};
+constexpr float kCharacterScale = 0.6f;
 
 GameSceneOptions& Options() {
     static GameSceneOptions options;
@@ -91,13 +95,17 @@ void BuildWorld(const layouts::UiLayout& ui) {
         });
 
     auto* vcamObject = GameObject::Create("Block Camera");
-    vcamObject->transform().SetPosition({0.f, 1.9f, -4.4f});
     auto* vcam = vcamObject->AddComponent<engine::VirtualCamera>();
-    vcam->lens.fieldOfView = 45.f;
     vcam->lens.nearClipPlane = 0.1f;
     vcam->lens.farClipPlane = 400.f;
     vcam->priority = 10;
-    vcamObject->transform().LookAt({0.f, 0.7f, 0.f});
+    // From behind the character's shoulder, over the edge and the valley.
+    vcamObject->AddComponentWith<ScreenFraming>([vcam](ScreenFraming& f) {
+        f.camera = vcam;
+        f.tall = {{0.15f, 2.6f, -4.6f}, {0.05f, 0.f, 0.f}, 48.f};
+        f.wide = {{0.9f, 2.0f, -4.8f}, {0.f, 0.5f, 0.f}, 44.f};
+        f.Apply();
+    });
     // A hand-held wobble that stays still until the camera manager's shake turns it up.
     vcamObject->AddComponentWith<engine::CameraNoise>([](engine::CameraNoise& n) {
         n.profile.position[0] = {{1.3f, 0.03f}, {3.1f, 0.01f}};
@@ -138,26 +146,15 @@ void BuildWorld(const layouts::UiLayout& ui) {
     light->SetColor(engine::Color{1.f, 0.96f, 0.88f});
     light->SetIntensity(0.62f);
 
-    // The block hangs past the edge of a cliff, so split pieces fall into the valley in view
-    // and end below the play area. Nothing of this scenery is solid.
-    auto scenery = [](const char* name, glm::vec3 centre, glm::vec3 size, engine::Color color) {
-        auto* piece = GameObject::Create(name);
-        piece->transform().SetPosition(centre);
-        piece->transform().SetLocalScale(size);
-        auto material = engine::Material::Create(engine::ShaderKind::Lit, name);
-        material->SetColor("_BaseColor", color);
-        auto* renderer = piece->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
-        renderer->SetSharedMaterial(material);
-    };
-    scenery("Ground", {0.f, -0.1f, -200.75f}, {400.f, 0.2f, 400.f}, {0.38f, 0.6f, 0.3f});
-    scenery("Cliff", {0.f, -3.65f, -0.85f}, {400.f, 6.9f, 0.2f}, {0.45f, 0.36f, 0.27f});
-    scenery("Valley", {0.f, -7.2f, 199.f}, {400.f, 0.2f, 400.f}, {0.33f, 0.55f, 0.28f});
+    BuildScenery();
 
-    // The character stands aside so the block stays in view; it throws toward +Z.
-    GameObject* character =
-        engine::Instantiate(*engine::TemplateRegistry::Get().Find(player_templates::kCharacter),
-                            glm::vec3(-0.95f, 0.f, -1.1f), glm::quat(1, 0, 0, 0));
+    // The character stands near the edge, left of and in front of the block, turned a little
+    // toward it; it throws toward +Z. A little under life size beside the block, so the whole
+    // figure and its swing fit a tall screen.
+    GameObject* character = engine::Instantiate(
+        *engine::TemplateRegistry::Get().Find(player_templates::kCharacter), kCharacterAt,
+        glm::angleAxis(glm::radians(15.f), glm::vec3(0.f, 1.f, 0.f)));
+    character->transform().SetLocalScale(glm::vec3(kCharacterScale));
     if (auto* player = character->GetComponentInChildren<Player>()) {
         player->_PlayerAttack.staminaSlider = ui.staminaBar;
         player->_PlayerAttack._StaminaText = ui.staminaText;

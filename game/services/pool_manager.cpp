@@ -40,6 +40,12 @@ void PoolManager::Prebake() {
 }
 
 engine::GameObject* PoolManager::SpawnObject(ePoolItem kind) {
+    engine::GameObject* object = SpawnInactive(kind);
+    if (object) object->SetActive(true);
+    return object;
+}
+
+engine::GameObject* PoolManager::SpawnInactive(ePoolItem kind) {
     const PoolDefinition* def = PoolItems.Find(kind);
     if (!def) {
         engine::Log::Error("PoolManager: no pool is defined for kind {}", static_cast<int>(kind));
@@ -49,7 +55,7 @@ engine::GameObject* PoolManager::SpawnObject(ePoolItem kind) {
     const engine::ObjectTemplate* templ = def->Template;
     engine::GameObject* object =
         AllPools[kind].Get([this, templ] { return InstantiateObject(templ, m_Holder.get()); });
-    if (object) object->SetActive(true);
+    if (object) object->SetActive(false);  // a pooled object can have been switched on since
     return object;
 }
 

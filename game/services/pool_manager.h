@@ -28,6 +28,9 @@ public:
     SceneType TypeLoad = SceneType::OnceLoad;
 
     engine::GameObject* SpawnObject(ePoolItem kind);
+    // SpawnObject for an object that is to stay inactive a while (a voxel of a block being
+    // built): it is not switched on only to be switched off again.
+    engine::GameObject* SpawnInactive(ePoolItem kind);
     void BackToPool(engine::GameObject* object, ePoolItem kind);
     // Takes back many objects of one kind, with the end state of BackToPool for each in
     // turn. All are deactivated before any is re-parented, so a collider never stands

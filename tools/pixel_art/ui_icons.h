@@ -1,6 +1,7 @@
 #pragma once
-// 32x32 pictures of the HUD and the menus: the reward chest, a lock, the close cross, and the
-// sound, music and vibration switches in their two states.
+// 32x32 pictures of the HUD and the menus: the reward chest, a lock, the close cross, the
+// sound, music and vibration switches in their two states, the hand that shows a newcomer where
+// to tap, and the flame of the power-mode meter.
 #include <cmath>
 
 #include "tools/pixel_art/canvas.h"
@@ -121,6 +122,51 @@ inline Canvas VibrationIcon(bool on) {
         for (int d = -1; d <= 1; ++d) c.Line(5 + d, 26, 26 + d, 5, red);
     }
     c.Outline(Rgb(30, 36, 60));
+    return c;
+}
+
+// A right hand pointing up with its forefinger, the other fingers curled beside it: the
+// picture is placed so that the fingertip touches the point to tap.
+inline Canvas HandIcon() {
+    const Colour skin = Rgb(255, 222, 190);
+    const Colour shade = Shade(skin, -0.25f);
+    Canvas c(32, 32);
+    c.Rect(9, 3, 13, 18, skin);    // the forefinger
+    c.Rect(10, 2, 12, 2, skin);    // its rounded tip
+    c.Rect(14, 11, 17, 20, skin);  // the curled middle, ring and little fingers
+    c.Rect(18, 12, 21, 20, skin);
+    c.Rect(22, 14, 24, 20, skin);
+    c.Rect(8, 18, 24, 26, skin);                                     // the palm
+    c.Rect(10, 27, 23, 29, skin);                                    // the heel of the hand
+    c.Polygon({{3, 17}, {6, 15}, {9, 19}, {9, 24}, {6, 23}}, skin);  // the thumb
+    for (int x : {14, 18, 22}) c.Line(x, 13, x, 18, shade);
+    c.Line(14, 20, 24, 20, shade);             // the knuckles' fold
+    c.Rect(10, 3, 12, 5, Rgb(255, 240, 232));  // the nail
+    c.Outline(Rgb(60, 36, 24));
+    return c;
+}
+
+// A flame: power mode burns while it lasts, where the bolt counts the Power balance.
+inline Canvas FlameIcon() {
+    const Colour outer = Rgb(240, 84, 36);
+    const Colour middle = Rgb(255, 160, 40);
+    const Colour core = Rgb(255, 236, 120);
+    Canvas c(32, 32);
+    c.Polygon({{16, 1},
+               {22, 9},
+               {26, 17},
+               {25, 24},
+               {20, 30},
+               {12, 30},
+               {7, 24},
+               {6, 16},
+               {10, 10},
+               {12, 14}},
+              outer);
+    c.Polygon({{16, 9}, {21, 17}, {21, 24}, {18, 28}, {14, 28}, {11, 24}, {11, 18}, {14, 19}},
+              middle);
+    c.Polygon({{16, 17}, {19, 23}, {18, 27}, {14, 27}, {13, 23}}, core);
+    c.Outline(Rgb(90, 24, 10));
     return c;
 }
 

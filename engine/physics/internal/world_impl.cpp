@@ -238,7 +238,32 @@ void WorldImpl::AddBodyToWorld(BodyState& b) {
 }
 
 void WorldImpl::RemoveBodyFromWorld(BodyState& b) {
+    // Its contacts go with it: what rested on it is woken while they can still be found.
+    WakeTouching(*b.body);
+    if (b.lostParts) {
+        shrunk_.erase(std::find(shrunk_.begin(), shrunk_.end(), &b));
+        b.lostParts = false;
+    }
     dynamics_->removeRigidBody(b.body.get());
+}
+
+void WorldImpl::WakeTouching(const btCollisionObject& object) {
+    btDispatcher& dispatcher = *dynamics_->getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
+                                         : m->getBody1() == &object ? m->getBody0()
+                                                                    : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate();
+    }
+}
+
+void WorldImpl::WakeWhatRestedOnShrunkBodies() {
+    for (BodyState* b : shrunk_) {
+        WakeTouching(*b->body);
+        b->lostParts = false;
+    }
+    shrunk_.clear();
 }
 
 void WorldImpl::UpdateAabb(btCollisionObject& object) {
@@ -364,6 +389,11 @@ void WorldImpl::Detach(ColliderState& s) {
             s.body->compound.Remove(s);
             s.body->boundsDirty = s.body->massDirty = true;
             s.body->body->activate();
+            // A sleeping body resting on the removed part would sleep on in mid-air.
+            if (!s.body->lostParts && s.body->inWorld) {
+                s.body->lostParts = true;
+                shrunk_.push_back(s.body);
+            }
             break;
         case ColliderState::Mode::Static:
             RemoveObject(s);
@@ -556,6 +586,7 @@ void WorldImpl::PullBody(BodyState& b) {
 }
 
 void WorldImpl::Sync() {
+    if (!shrunk_.empty()) WakeWhatRestedOnShrunkBodies();
     watches_.Drain([this](Transform& t) { RefreshBelow(t); });
     for (BodyState* b : bodies_) SyncBody(*b);
     for (ColliderState* s : bodyTriggers_) Refresh(*s);

@@ -72,6 +72,7 @@ struct BodyState : ObjectTag {
     glm::vec3 syncedScale{1};
     glm::vec3 velocityBeforeStep{0};
     bool wasActive = false;
+    bool lostParts = false;  // listed in WorldImpl::shrunk_
 };
 
 class WorldImpl {
@@ -128,6 +129,9 @@ private:
     void RemoveObject(ColliderState& s);
     void AddBodyToWorld(BodyState& b);
     void RemoveBodyFromWorld(BodyState& b);
+    // Wakes the bodies touching `object`: what rested on it may have lost its hold.
+    void WakeTouching(const btCollisionObject& object);
+    void WakeWhatRestedOnShrunkBodies();
     void UpdateMass(BodyState& b);
     void SyncBody(BodyState& b);
     void PullBody(BodyState& b);
@@ -144,6 +148,8 @@ private:
     ShapeCache shapes_;
     TransformWatches watches_;
     std::vector<BodyState*> bodies_;
+    // Bodies that lost colliders since the last step; what touched them is woken then.
+    std::vector<BodyState*> shrunk_;
     std::vector<ColliderState*> bodyTriggers_;  // triggers riding on a body, re-placed every sync
     uint32_t nextSerial_ = 0;
     SceneQuery query_;

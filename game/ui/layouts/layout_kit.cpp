@@ -1,10 +1,12 @@
 #include "game/ui/layouts/layout_kit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_library.h"
+#include "game/ui/widgets/text_outline.h"
 
 namespace layouts {
 
@@ -66,6 +68,35 @@ engine::ui::Text* Label(engine::GameObject* go, const std::string& text, int siz
     label->SetResizeTextForBestFit(true);
     label->SetResizeTextRange(std::max(10, size / 2), size);
     return label;
+}
+
+engine::ui::Text* OutlinedLabel(engine::GameObject* go, const std::string& text, int size,
+                                const glm::vec4& color, float thickness) {
+    const float t = thickness, d = thickness * 0.7071f;
+    // The shadow first, then the outline round the text, then the text: later draws on top.
+    const glm::vec2 offsets[] = {{t * 0.6f, -t * 1.8f},
+                                 {-t, 0.f},
+                                 {t, 0.f},
+                                 {0.f, -t},
+                                 {0.f, t},
+                                 {-d, -d},
+                                 {d, -d},
+                                 {-d, d},
+                                 {d, d}};
+    std::vector<engine::Ref<engine::ui::Text>> copies;
+    for (const glm::vec2& o : offsets) {
+        engine::GameObject* copy = Fill("Outline", &go->transform());
+        auto& rt = engine::ui::RectTransform::Ensure(*copy);
+        rt.SetOffsetMin(o);
+        rt.SetOffsetMax(o);
+        copies.emplace_back(Label(copy, text, size, palette::kOutline));
+    }
+    engine::ui::Text* face = Label(Fill("Text", &go->transform()), text, size, color);
+    go->AddComponentWith<TextOutline>([&](TextOutline& outline) {
+        outline.face = face;
+        outline.copies = std::move(copies);
+    });
+    return face;
 }
 
 engine::ui::Button* PillButton(engine::GameObject* go, const glm::vec4& color,

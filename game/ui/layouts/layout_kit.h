@@ -19,10 +19,10 @@ namespace layouts {
 inline constexpr glm::vec2 kReference{1080.f, 1920.f};
 
 namespace palette {
-inline constexpr glm::vec4 kPanel{0.13f, 0.15f, 0.27f, 0.94f};
+inline constexpr glm::vec4 kPanel{0.13f, 0.15f, 0.27f, 1.f};  // opaque: nothing shows through
 inline constexpr glm::vec4 kPanelLight{0.21f, 0.24f, 0.40f, 1.f};
 inline constexpr glm::vec4 kPill{0.05f, 0.06f, 0.12f, 0.72f};
-inline constexpr glm::vec4 kDim{0.02f, 0.02f, 0.06f, 0.62f};
+inline constexpr glm::vec4 kDim{0.02f, 0.02f, 0.06f, 0.72f};
 inline constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 inline constexpr glm::vec4 kMuted{0.74f, 0.78f, 0.92f, 1.f};
 inline constexpr glm::vec4 kGold{1.f, 0.82f, 0.25f, 1.f};
@@ -34,6 +34,7 @@ inline constexpr glm::vec4 kHealth{0.36f, 0.86f, 0.42f, 1.f};
 inline constexpr glm::vec4 kStamina{0.33f, 0.72f, 1.f, 1.f};
 inline constexpr glm::vec4 kPower{1.f, 0.76f, 0.12f, 1.f};
 inline constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.12f, 0.85f};
+inline constexpr glm::vec4 kOutline{0.08f, 0.05f, 0.02f, 1.f};
 }  // namespace palette
 
 // A canvas scaled from the reference resolution; a higher order draws above and takes taps first.
@@ -52,6 +53,10 @@ engine::ui::Image* Picture(engine::GameObject* go, const std::string& path);
 engine::ui::Text* Label(engine::GameObject* go, const std::string& text, int size,
                         const glm::vec4& color = palette::kWhite,
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+// A label for banners over the scene: the text in `color` with a dark outline `thickness`
+// units wide and a drop shadow; all of it children of `go`.
+engine::ui::Text* OutlinedLabel(engine::GameObject* go, const std::string& text, int size,
+                                const glm::vec4& color = palette::kWhite, float thickness = 4.f);
 // A rounded button; its label is a child filling it.
 engine::ui::Button* PillButton(engine::GameObject* go, const glm::vec4& color,
                                const std::string& text, int size,

@@ -1,5 +1,7 @@
 #include "game/ui/layouts/menu_layouts.h"
 
+#include <algorithm>
+
 #include "engine/core/object_template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
@@ -8,6 +10,7 @@
 #include "game/rewards/chest.h"
 #include "game/ui/back_key.h"
 #include "game/ui/layouts/layout_kit.h"
+#include "game/ui/layouts/orientation_layout.h"
 #include "game/ui/selection/selection_screens.h"
 #include "game/ui/upgrade/power_upgrade_screen.h"
 
@@ -18,6 +21,23 @@ using engine::ui::TextAnchor;
 constexpr glm::vec2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kSheet{980.f, 1640.f};
+// On a wide screen a list's sheet is as wide as two rows side by side and fits the height.
+constexpr glm::vec2 kWideSheet{1900.f, 1040.f};  // two rows of 900 side by side
+// Every sheet keeps this far inside the screen's edges, so the close button on its corner stays
+// on it, shrinking on screens of shapes it was not made for.
+constexpr float kSheetMargin = 40.f;
+
+// A sheet of fixed content on a wide screen: the same sheet, scaled to fit.
+void FitWide(OrientationLayout* orientation, engine::GameObject* sheet, glm::vec2 size) {
+    if (orientation) orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, size}, kSheetMargin);
+}
+
+// A list's sheet on a wide screen: wide, with its rows in two columns.
+void WideList(OrientationLayout* orientation, engine::GameObject* sheet, engine::GameObject* list) {
+    if (!orientation) return;
+    orientation->Add(*sheet, {kCentre, kCentre, {0.f, 0.f}, kWideSheet}, kSheetMargin);
+    orientation->AddColumns(*list->GetComponent<engine::ui::VerticalLayoutGroup>(), 2);
+}
 
 // Screens fade and bounce in; the close fade is half as long.
 template <class T>
@@ -68,10 +88,12 @@ engine::GameObject* Row(engine::GameObject& root, float height) {
     return &root;
 }
 
-engine::GameObject* LockCover(engine::GameObject* row) {
+// A locked row is dimmed, with the padlock at its right-hand end, clear of the texts.
+engine::GameObject* LockCover(engine::GameObject* row, glm::vec2 anchor = kRight,
+                              glm::vec2 offset = {-24.f, 0.f}, float padlock = 110.f) {
     engine::GameObject* lock = Fill("Lock", &row->transform());
     Panel(lock, glm::vec4(0.03f, 0.03f, 0.08f, 0.7f), 30.f);
-    Picture(Box("Padlock", &lock->transform(), kCentre, kCentre, {0.f, 0.f}, {110.f, 110.f}),
+    Picture(Box("Padlock", &lock->transform(), anchor, anchor, offset, {padlock, padlock}),
             "textures/ui/lock.png");
     return lock;
 }
@@ -141,7 +163,7 @@ void BuildBlockRow(engine::GameObject& root) {
         Label(Box("Name", t, kTopLeft, kTopLeft, {172.f, -14.f}, {420.f, 56.f}), "", 42,
               palette::kWhite, TextAnchor::MiddleLeft);
     engine::ui::Text* desc =
-        Label(Box("Desc", t, kTopLeft, kTopLeft, {172.f, -70.f}, {440.f, 40.f}), "", 24,
+        Label(Box("Desc", t, kTopLeft, kTopLeft, {172.f, -70.f}, {380.f, 40.f}), "", 24,
               palette::kMuted, TextAnchor::MiddleLeft);
     Picture(Box("XP icon", t, kTopLeft, kTopLeft, {172.f, -116.f}, {44.f, 44.f}),
             "textures/resources/xp.png");
@@ -155,7 +177,12 @@ void BuildBlockRow(engine::GameObject& root) {
     engine::ui::Text* selected = nullptr;
     auto* select = PillButton(Box("Select", t, kRight, kRight, {-24.f, 0.f}, {250.f, 110.f}),
                               palette::kBlue, "Select", 40, &selected);
-    engine::GameObject* lock = LockCover(&root);
+    // Locked: the padlock in the top right corner and under it what wins the block, in the
+    // place of the Select button, over the dimmed row.
+    engine::GameObject* lock = LockCover(&root, kTopRight, {-24.f, -12.f}, 64.f);
+    engine::ui::Text* hint = Label(Box("How to unlock", &lock->transform(), {1.f, 0.f}, {1.f, 0.f},
+                                       {-24.f, 12.f}, {300.f, 84.f}),
+                                   "", 26, palette::kGold, TextAnchor::MiddleRight);
     root.AddComponentWith<ItemBlockSelection>([&](ItemBlockSelection& r) {
         r._SelectButton = select;
         r.icon = icon;
@@ -165,6 +192,7 @@ void BuildBlockRow(engine::GameObject& root) {
         r.SelectedText = selected;
         r._BlockName = name;
         r._BlockDescription = desc;
+        r._UnlockHint = hint;
     });
 }
 
@@ -213,7 +241,7 @@ const engine::ObjectTemplate& Template(const char* name, void (*build)(engine::G
 
 }  // namespace
 
-PowerUpgradeScreen* BuildUpgradeScreen(engine::Transform* parent) {
+PowerUpgradeScreen* BuildUpgradeScreen(engine::Transform* parent, OrientationLayout* orientation) {
     engine::GameObject* sheet = nullptr;
     auto* screen = MakeScreen<PowerUpgradeScreen>(parent, "PowerUpgradeScreen",
                                                   eScreen::PowerUpgradeScreen, &sheet);
@@ -226,38 +254,47 @@ PowerUpgradeScreen* BuildUpgradeScreen(engine::Transform* parent) {
             "textures/resources/power.png");
     screen->_globalPowerText =
         Label(Fill("Value", &power->transform(), 8.f), "0", 44, palette::kGold);
-    screen->propertyContainer = ListArea(sheet, 240.f, 22.f);
+    engine::GameObject* list = ListArea(sheet, 240.f, 22.f);
+    screen->propertyContainer = list;
     screen->propertyPanelTemplate = &Template("UpgradeRow", BuildUpgradeRow);
+    WideList(orientation, sheet, list);
     return screen;
 }
 
-ItemSelectionScreen* BuildBlockScreen(engine::Transform* parent) {
+ItemSelectionScreen* BuildBlockScreen(engine::Transform* parent, OrientationLayout* orientation) {
     engine::GameObject* sheet = nullptr;
     auto* screen = MakeScreen<ItemSelectionScreen>(parent, "ItemSelectionScreen",
                                                    eScreen::ItemSelectionScreen, &sheet);
     screen->_Title = Title(sheet, "Blocks");
     screen->_closeButton = CloseButton(sheet);
-    screen->propertyContainer = ListArea(sheet, 160.f, 14.f);
+    engine::GameObject* list = ListArea(sheet, 160.f, 14.f);
+    screen->propertyContainer = list;
     screen->propertyPanelTemplate = &Template("BlockRow", BuildBlockRow);
+    WideList(orientation, sheet, list);
     return screen;
 }
 
-WeaponSelectionScreen* BuildWeaponScreen(engine::Transform* parent) {
+WeaponSelectionScreen* BuildWeaponScreen(engine::Transform* parent,
+                                         OrientationLayout* orientation) {
     engine::GameObject* sheet = nullptr;
     auto* screen = MakeScreen<WeaponSelectionScreen>(parent, "WeaponSelectionScreen",
                                                      eScreen::WeaponSelectionScreen, &sheet);
     screen->_Title = Title(sheet, "Weapons");
     screen->_closeButton = CloseButton(sheet);
-    screen->propertyContainer = ListArea(sheet, 160.f, 14.f);
+    engine::GameObject* list = ListArea(sheet, 160.f, 14.f);
+    screen->propertyContainer = list;
     screen->propertyPanelTemplate = &Template("WeaponRow", BuildWeaponRow);
+    WideList(orientation, sheet, list);
     return screen;
 }
 
-RewardWeaponChestScreen* BuildChestScreen(engine::Transform* parent) {
+RewardWeaponChestScreen* BuildChestScreen(engine::Transform* parent,
+                                          OrientationLayout* orientation) {
     engine::GameObject* sheet = nullptr;
     auto* screen = MakeScreen<RewardWeaponChestScreen>(parent, "RewardWeaponChestScreen",
                                                        eScreen::RewardWeaponChestScreen, &sheet);
     engine::ui::RectTransform::Of(*sheet)->SetSizeDelta({900.f, 1100.f});
+    FitWide(orientation, sheet, {900.f, 1100.f});
     screen->_Title = Title(sheet, "New Weapon Unlocked");
     screen->_closeButton = CloseButton(sheet);
     engine::GameObject* target =
@@ -287,11 +324,12 @@ RewardWeaponChestScreen* BuildChestScreen(engine::Transform* parent) {
     return screen;
 }
 
-ChallengeScreen* BuildChallengeScreen(engine::Transform* parent) {
+ChallengeScreen* BuildChallengeScreen(engine::Transform* parent, OrientationLayout* orientation) {
     engine::GameObject* sheet = nullptr;
     auto* screen =
         MakeScreen<ChallengeScreen>(parent, "ChallengeScreen", eScreen::ChallengeScreen, &sheet);
     engine::ui::RectTransform::Of(*sheet)->SetSizeDelta({900.f, 1160.f});
+    FitWide(orientation, sheet, {900.f, 1160.f});
     engine::Transform* t = &sheet->transform();
     screen->_Title = Title(sheet, "Challenge");
     screen->_closeButton = CloseButton(sheet);

@@ -15,11 +15,13 @@
 #include "game/ui/hud_manager.h"
 #include "game/ui/layouts/layout_kit.h"
 #include "game/ui/layouts/menu_layouts.h"
+#include "game/ui/layouts/orientation_layout.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/selection/player_profile.h"
 #include "game/ui/selection/selection_screens.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/upgrade/power_upgrade_screen.h"
+#include "game/ui/widgets/tap_hint.h"
 #include "game/ui/widgets/toggles.h"
 #include "game/ui/widgets/ui_resource.h"
 
@@ -57,8 +59,11 @@ engine::ui::RectTransform* LevelCounter(engine::Transform* bar, float x) {
     engine::GameObject* iconBox =
         Box("Icon", &pill->transform(), kLeft, kCentre, {40.f, 0.f}, {84.f, 84.f});
     Picture(iconBox, "textures/resources/xp.png");
+    // The number is the player's level: the word says so beside it.
+    Label(Box("Word", &pill->transform(), kTopLeft, kTopLeft, {96.f, -8.f}, {80.f, 44.f}), "Level",
+          28, palette::kMuted, TextAnchor::MiddleLeft);
     engine::ui::Text* level =
-        Label(Box("Level", &pill->transform(), kTopRight, kTopRight, {-18.f, -4.f}, {150.f, 52.f}),
+        Label(Box("Level", &pill->transform(), kTopRight, kTopRight, {-18.f, -4.f}, {70.f, 52.f}),
               "1", 40, palette::kWhite, TextAnchor::MiddleRight);
     engine::ui::Slider* xp =
         Bar(Box("XP bar", &pill->transform(), {1.f, 0.f}, {1.f, 0.f}, {-18.f, 14.f}, {150.f, 22.f}),
@@ -103,14 +108,41 @@ UiLayout BuildUi(engine::Transform* managers) {
     // ---- HUD
     out.hudCanvas = MakeCanvas("HUD", 0);
     engine::Transform* hud = &out.hudCanvas->transform();
+    // Places on a wide screen; the ones below are for a tall one.
+    OrientationLayout* orientation = out.hudCanvas->AddComponent<OrientationLayout>();
+    out.orientation = orientation;
     engine::GameObject* safe = Fill("Safe area", hud);
 
     engine::GameObject* overlay = Fill("Power mode", &safe->transform());
     auto* overlayGroup = overlay->AddComponent<engine::ui::CanvasGroup>();
     overlayGroup->SetBlocksRaycasts(false);
     Panel(overlay, glm::vec4(1.f, 0.62f, 0.12f, 0.16f), 0.f)->SetRaycastTarget(false);
-    Label(Box("Banner", &overlay->transform(), kTop, kTop, {0.f, -470.f}, {700.f, 90.f}),
-          "POWER MODE!", 72, palette::kPower);
+    // The banner sits under the block, where nothing else is, right of the character.
+    engine::GameObject* banner =
+        Box("Banner", &overlay->transform(), kBottom, kBottom, {150.f, 690.f}, {580.f, 90.f});
+    OutlinedLabel(banner, "POWER MODE!", 72, palette::kPower, 5.f);
+    orientation->Add(*banner, {kBottom, kBottom, {150.f, 110.f}, {700.f, 90.f}});
+
+    // The pop-up message rests under the block's bar, clear of the counters and switches, on a
+    // canvas of its own above the menus: a challenge won while the chest screen is open is
+    // announced over its dim layer.
+    engine::GameObject* notices = MakeCanvas("Notices", 20);
+    engine::GameObject* note =
+        Box("Notification", &notices->transform(), kTop, kTop, {0.f, -352.f}, {580.f, 96.f});
+    orientation->Add(*note, {kTopLeft, kTopLeft, {30.f, -140.f}, {400.f, 100.f}});
+    auto* noteGroup = note->AddComponent<engine::ui::CanvasGroup>();
+    noteGroup->SetBlocksRaycasts(false);
+    engine::GameObject* notePanel = Fill("Panel", &note->transform());
+    {
+        auto& rt = engine::ui::RectTransform::Ensure(*notePanel);
+        rt.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        rt.SetPivot({0.5f, 1.f});
+        rt.SetSizeDelta({0.f, 96.f});
+        rt.SetAnchoredPosition({0.f, 0.f});
+    }
+    Panel(notePanel, palette::kOrange, 48.f)->SetRaycastTarget(false);
+    engine::ui::Text* noteText =
+        OutlinedLabel(Fill("Text", &notePanel->transform(), 14.f), "", 44, palette::kWhite, 3.f);
 
     engine::GameObject* top =
         Box("Balances", &safe->transform(), kTop, kTop, {0.f, -28.f}, {1040.f, 92.f});
@@ -178,13 +210,16 @@ UiLayout BuildUi(engine::Transform* managers) {
         });
 
     // The power meter at the right edge, stamina above the menu buttons.
+    // The meter's flame is not the Power counter's bolt: one charges power mode, the other counts.
     engine::GameObject* meter =
         Box("Power meter", &safe->transform(), kRight, kRight, {-30.f, 120.f}, {56.f, 560.f});
+    orientation->Add(*meter, {kRight, kRight, {-44.f, 60.f}, {56.f, 480.f}});
     out.powerMeter = Bar(meter, palette::kPower, 28.f, engine::ui::Slider::Direction::BottomToTop);
-    Picture(Box("Bolt", &meter->transform(), kTop, kBottom, {0.f, 10.f}, {72.f, 72.f}),
-            "textures/resources/power.png");
+    Picture(Box("Flame", &meter->transform(), kTop, kBottom, {0.f, 10.f}, {76.f, 76.f}),
+            "textures/ui/power_mode.png");
     engine::GameObject* stamina =
         Box("Stamina", &safe->transform(), kBottom, kBottom, {0.f, 290.f}, {640.f, 44.f});
+    orientation->Add(*stamina, {kBottom, kBottom, {90.f, 40.f}, {640.f, 44.f}});
     out.staminaBar = Bar(stamina, palette::kStamina, 22.f);
     out.staminaText = Label(Fill("Count", &stamina->transform()), "", 30);
     Label(Box("Word", &stamina->transform(), kLeft, kRight, {-16.f, 0.f}, {180.f, 44.f}), "Stamina",
@@ -192,7 +227,8 @@ UiLayout BuildUi(engine::Transform* managers) {
 
     // The chest at the left edge: a dial that fills with destroyed blocks.
     engine::GameObject* chest =
-        Box("Chest", &safe->transform(), kLeft, kLeft, {30.f, 120.f}, {190.f, 190.f});
+        Box("Chest", &safe->transform(), kLeft, kLeft, {30.f, 220.f}, {190.f, 190.f});
+    orientation->Add(*chest, {kLeft, kLeft, {30.f, 190.f}, {190.f, 190.f}});
     Panel(chest, palette::kPill, 95.f);
     engine::GameObject* dial = Fill("Fill", &chest->transform(), 6.f);
     engine::ui::Image* fill = Panel(dial, palette::kGold, 89.f);
@@ -204,8 +240,8 @@ UiLayout BuildUi(engine::Transform* managers) {
     Panel(Fill("Face", &chest->transform(), 20.f), palette::kPanel, 75.f)->SetRaycastTarget(false);
     Picture(Fill("Box", &chest->transform(), 36.f), "textures/ui/chest.png");
     engine::ui::Text* percentText =
-        Label(Box("Percent", &chest->transform(), kBottom, kTop, {0.f, -4.f}, {190.f, 50.f}), "0%",
-              36, palette::kWhite);
+        Label(Box("Chest fill", &chest->transform(), kBottom, kTop, {0.f, -4.f}, {190.f, 50.f}),
+              "0%", 36, palette::kWhite);
     engine::GameObject* chestAlert =
         Box("Alert", &chest->transform(), kTopRight, kCentre, {-22.f, -22.f}, {56.f, 56.f});
     Panel(chestAlert, palette::kRed, 28.f)->SetRaycastTarget(false);
@@ -222,8 +258,13 @@ UiLayout BuildUi(engine::Transform* managers) {
     });
 
     // The menu buttons along the bottom.
+    // In a row along the bottom; on a wide screen two by two in the bottom left corner.
     engine::GameObject* row =
         Box("Menu buttons", &safe->transform(), kBottom, kBottom, {0.f, 40.f}, {1000.f, 220.f});
+    orientation->Add(*row, {{0.f, 0.f}, {0.f, 0.f}, {30.f, 30.f}, {460.f, 460.f}, 0.8f});
+    auto gridPlace = [&](engine::Component* button, float x, float y) {
+        orientation->Add(button->gameObject(), {kBottom, kBottom, {x, y}, {220.f, 220.f}});
+    };
     engine::GameObject* dot = nullptr;
     auto* upgrades =
         MenuButton<UpgradeHUDButton>(&row->transform(), -375.f, "Upgrade",
@@ -232,6 +273,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     upgrades->m_ScreenToShow = eScreen::PowerUpgradeScreen;
     upgrades->_notificationAlert = dot;
     out.upgradesButton = upgrades;
+    gridPlace(upgrades, -120.f, 240.f);
     auto* blocks = MenuButton<HUDStagesButton>(
         &row->transform(), -125.f, "Blocks", "textures/blocks/dirt_icon.png", palette::kBlue, &dot);
     blocks->m_ButtonType = HudButton::ButtonType::showScreen;
@@ -239,6 +281,7 @@ UiLayout BuildUi(engine::Transform* managers) {
     blocks->_notificationAlert = dot;
     dot->SetActive(false);
     out.blocksButton = blocks;
+    gridPlace(blocks, 120.f, 240.f);
     auto* weapons = MenuButton<HUDWeaponButton>(
         &row->transform(), 125.f, "Weapons", "textures/weapons/basic.png", palette::kOrange, &dot);
     weapons->m_ButtonType = HudButton::ButtonType::showScreen;
@@ -246,10 +289,12 @@ UiLayout BuildUi(engine::Transform* managers) {
     weapons->_notificationAlert = dot;
     dot->SetActive(false);
     out.weaponsButton = weapons;
+    gridPlace(weapons, -120.f, 0.f);
 
     engine::GameObject* challengeGo =
         Box("Challenge", &row->transform(), kBottom, kBottom, {375.f, 0.f}, {220.f, 220.f});
     Panel(challengeGo, glm::vec4(0.62f, 0.32f, 0.92f, 1.f), 56.f);
+    orientation->Add(*challengeGo, {kBottom, kBottom, {120.f, 0.f}, {220.f, 220.f}});
     auto* challengeButton = challengeGo->AddComponent<engine::ui::Button>();
     engine::ui::Image* challengeIcon =
         Picture(Box("Icon", &challengeGo->transform(), kTop, kTop, {0.f, -20.f}, {110.f, 110.f}),
@@ -278,10 +323,15 @@ UiLayout BuildUi(engine::Transform* managers) {
         settings->AddComponentWith<HudBase>([](HudBase& h) { h.m_Hud = eHud::Settings; });
     // A switch run by the toggle component `Toggle` (given as a type tag): its button, its icon
     // and the pictures of its two states.
-    auto toggle = [&](auto tag, const char* name, float x, const char* on, const char* off) {
+    // On a tall screen `tallX` counts from the right edge, or from the left where it is positive.
+    auto toggle = [&](auto tag, const char* name, float x, float tallX, const char* on,
+                      const char* off) {
         using Toggle = typename decltype(tag)::type;
-        engine::GameObject* go =
-            Box(name, &settings->transform(), kTopRight, kTopRight, {x, -330.f}, {100.f, 100.f});
+        const glm::vec2 tallCorner = tallX > 0.f ? kTopLeft : kTopRight;
+        engine::GameObject* go = Box(name, &settings->transform(), tallCorner, tallCorner,
+                                     {tallX, -352.f}, {100.f, 100.f});
+        // Wide: in the top right corner, beside the counters and above the meter.
+        orientation->Add(*go, {kTopRight, kTopRight, {x, -28.f}, {100.f, 100.f}});
         Panel(go, palette::kPill, 50.f);
         auto* button = go->AddComponent<engine::ui::Button>();
         engine::ui::Image* picture = Picture(Fill("Icon", &go->transform(), 18.f), on);
@@ -294,24 +344,26 @@ UiLayout BuildUi(engine::Transform* managers) {
             t.m_OffSprite = offSprite;
         });
     };
-    toggle(std::type_identity<TogVol>{}, "Sound", -30.f, "textures/ui/sound_on.png",
+    toggle(std::type_identity<TogVol>{}, "Sound", -30.f, -30.f, "textures/ui/sound_on.png",
            "textures/ui/sound_off.png");
-    toggle(std::type_identity<TogVib>{}, "Vibration", -145.f, "textures/ui/vibration_on.png",
-           "textures/ui/vibration_off.png");
-    toggle(std::type_identity<TogMusic>{}, "Music", -260.f, "textures/ui/music_on.png",
+    toggle(std::type_identity<TogVib>{}, "Vibration", -145.f, -145.f,
+           "textures/ui/vibration_on.png", "textures/ui/vibration_off.png");
+    // Tall: on the left, where the pop-up message leaves room beside it.
+    toggle(std::type_identity<TogMusic>{}, "Music", -260.f, 30.f, "textures/ui/music_on.png",
            "textures/ui/music_off.png");
 
-    // The pop-up message, on a canvas of its own above the menus (a challenge won while the chest
-    // screen is open is announced over its dim layer), and the layer flying rewards cross.
-    engine::GameObject* notices = MakeCanvas("Notices", 20);
-    engine::GameObject* note =
-        Box("Notification", &notices->transform(), kTop, kTop, {0.f, 0.f}, {760.f, 120.f});
-    auto* noteGroup = note->AddComponent<engine::ui::CanvasGroup>();
-    noteGroup->SetBlocksRaycasts(false);
-    engine::GameObject* notePanel =
-        Box("Panel", &note->transform(), kTop, kTop, {0.f, -300.f}, {760.f, 120.f});
-    Panel(notePanel, palette::kOrange, 60.f)->SetRaycastTarget(false);
-    engine::ui::Text* noteText = Label(Fill("Text", &notePanel->transform(), 10.f), "", 48);
+    // A newcomer's first look: a hand on the block until the first throw lands.
+    engine::GameObject* hintLayer = Fill("Tap hint", hud);
+    engine::GameObject* hand =
+        Box("Hand", &hintLayer->transform(), {0.f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {180.f, 180.f});
+    Picture(hand, "textures/ui/hand.png");
+    out.tapHint = hintLayer->AddComponentWith<TapHint>([&](TapHint& h) {
+        h.hand = engine::ui::RectTransform::Of(*hand);
+        h.canvas = out.hudCanvas->GetComponent<engine::ui::Canvas>();
+    });
+    hand->SetActive(false);
+
+    // The layer flying rewards cross the screen on.
     auto* notification = note->AddComponentWith<Notification>([&](Notification& n) {
         n.panelTransform = engine::ui::RectTransform::Of(*notePanel);
         n.canvasGroup = noteGroup;
@@ -330,11 +382,11 @@ UiLayout BuildUi(engine::Transform* managers) {
     // ---- Menus
     out.menuCanvas = MakeCanvas("Menus", 10);
     engine::Transform* menus = &out.menuCanvas->transform();
-    out.upgradeScreen = BuildUpgradeScreen(menus);
-    out.blockScreen = BuildBlockScreen(menus);
-    out.weaponScreen = BuildWeaponScreen(menus);
-    out.chestScreen = BuildChestScreen(menus);
-    out.challengeScreen = BuildChallengeScreen(menus);
+    out.upgradeScreen = BuildUpgradeScreen(menus, orientation);
+    out.blockScreen = BuildBlockScreen(menus, orientation);
+    out.weaponScreen = BuildWeaponScreen(menus, orientation);
+    out.chestScreen = BuildChestScreen(menus, orientation);
+    out.challengeScreen = BuildChallengeScreen(menus, orientation);
     out.screens = ScreenManager::Instance();
     out.screens->canvasScreenGroups.push_back(
         {out.menuCanvas,

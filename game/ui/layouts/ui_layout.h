@@ -12,10 +12,12 @@ class ChallengeUIButton;
 class HUDStagesButton;
 class HUDWeaponButton;
 class HudManager;
+class OrientationLayout;
 class ItemSelectionScreen;
 class PowerUpgradeScreen;
 class RewardChestUI;
 class RewardWeaponChestScreen;
+class TapHint;
 class ScreenManager;
 class TimerChallenge;
 class UIManager;
@@ -47,6 +49,9 @@ struct UiLayout {
     WeaponSelectionScreen* weaponScreen = nullptr;
     RewardWeaponChestScreen* chestScreen = nullptr;
     ChallengeScreen* challengeScreen = nullptr;
+    // Moves the HUD and the menu sheets between their tall and wide places.
+    OrientationLayout* orientation = nullptr;
+    TapHint* tapHint = nullptr;
 };
 
 // Builds it all in the current scene; the managers live on `managers` when given.

@@ -44,6 +44,8 @@ void ItemBlockSelection::UpdateData(ItemType i_TargetItem) {
     }
     const bool unlocked = _data->IsItemUnlock(i_TargetItem);
     if (LockPanel) LockPanel->SetActive(!unlocked);
+    if (_UnlockHint)
+        _UnlockHint->SetText(unlocked ? std::string() : UnlockHint(*_data, i_TargetItem));
     if (_SelectButton) _SelectButton->gameObject().SetActive(unlocked);
 }
 
@@ -73,4 +75,12 @@ void ItemBlockSelection::ItemSelection() {
 
 void ItemBlockSelection::RefreshPanel() {
     if (_data) UpdateData(type);
+}
+
+std::string ItemBlockSelection::UnlockHint(const ItemsData& data, ItemType type) {
+    // A won challenge unlocks the first locked block; blocks are won in their list's order.
+    const int index = data.GetItemIndex(type);
+    const ItemsTypes* before = index > 0 ? data.GetItemFromIndex(index - 1) : nullptr;
+    if (!before) return "Win a challenge\nto unlock";
+    return "Win the challenge on\n" + before->name + " to unlock";
 }

@@ -1,5 +1,7 @@
 #pragma once
 // One row of the block screen: the block's picture, rewards, lock and Select button.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
@@ -25,7 +27,12 @@ public:
     engine::Ref<engine::ui::Text> SelectedText;
     engine::Ref<engine::ui::Text> _BlockName;
     engine::Ref<engine::ui::Text> _BlockDescription;
+    // On a locked row: which challenge wins the block.
+    engine::Ref<engine::ui::Text> _UnlockHint;
     ItemsData* _data = nullptr;
+
+    // "Win the challenge on <the block before it> to unlock", on two lines.
+    static std::string UnlockHint(const ItemsData& data, ItemType type);
 
     void SetData(ItemsData* data, ItemSelectionScreen* manager, ItemType itemType);
     void UpdateData(ItemType i_TargetItem);

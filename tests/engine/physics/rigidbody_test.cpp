@@ -135,3 +135,46 @@ TEST_F(RigidbodyTest, BodyOutsideTheWorldIgnoresCalls) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A body asleep on another wakes when what held it up goes, whether the parts under it are
+// taken away or the whole body under it leaves the world; otherwise it would sleep on in the
+// air. A body the change did not touch sleeps on.
+TEST_F(RigidbodyTest, ABodyAsleepOnAnotherWakesWhenWhatHeldItUpGoes) {
+    for (const bool wholeBody : {false, true}) {
+        SCOPED_TRACE(wholeBody ? "the body under it leaves" : "the parts under it go");
+        Block under = MakeBlock(2, 1.f, {0, 0, 0}, true, false);
+        under.body->SetConstraints(RigidbodyConstraints::FreezeAll);
+        GameObject* go = GameObject::Create("resting");
+        go->transform().SetPosition({0.f, 0.76f, 0.f});
+        auto* resting = go->AddComponent<Rigidbody>();
+        go->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.5f));
+        GameObject* apart = GameObject::Create("apart");
+        apart->transform().SetPosition({20.f, 0.76f, 0.f});
+        auto* far = apart->AddComponent<Rigidbody>();
+        far->SetUseGravity(false);
+        apart->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.5f));
+        Frames(300);  // five seconds: both come to rest and fall asleep
+        ASSERT_TRUE(resting->IsSleeping());
+        ASSERT_TRUE(far->IsSleeping());
+        const float restingAt = go->transform().position().y;
+        if (wholeBody) {
+            Destroy(under.root);
+        } else {
+            for (BoxCollider* voxel : under.voxels) voxel->SetEnabled(false);
+        }
+        Frames(20);
+        EXPECT_FALSE(resting->IsSleeping());
+        EXPECT_LT(go->transform().position().y, restingAt - 0.1f);
+        EXPECT_TRUE(far->IsSleeping());
+        DestroyImmediate(go);
+        DestroyImmediate(apart);
+        if (!wholeBody) DestroyImmediate(under.root);
+        Frame();
+    }
+}
+
+}  // namespace
+}  // namespace physics_test

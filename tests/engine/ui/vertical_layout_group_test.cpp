@@ -102,6 +102,27 @@ TEST_F(VerticalLayoutGroupTest, TextsAskForTheirOwnHeight) {
     EXPECT_GT(label->rect().height, 20);
 }
 
+// Two columns of 138 (280 less the spacing, halved): the first takes the first half of the
+// children, rounded up, and the tallest column is what the group asks for.
+TEST_F(VerticalLayoutGroupTest, ColumnsFillOneAfterTheOtherSideBySide) {
+    group->SetColumns(2);
+    RectTransform* a = Row("a", 40);
+    RectTransform* b = Row("b", 60);
+    RectTransform* c = Row("c", 30);
+    RectTransform* d = Row("d", 20);
+    RectTransform* e = Row("e", 50);
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(a->screenRect(), {30, 895, 138, 40});
+    ExpectRect(b->screenRect(), {30, 831, 138, 60});
+    ExpectRect(c->screenRect(), {30, 797, 138, 30});
+    ExpectRect(d->screenRect(), {30 + 138 + 4, 915, 138, 20});
+    ExpectRect(e->screenRect(), {30 + 138 + 4, 861, 138, 50});
+    EXPECT_FLOAT_EQ(group->LayoutPreferred(Axis::Vertical), 5 + 40 + 4 + 60 + 4 + 30 + 5);
+    group->SetColumns(1);
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(e->screenRect(), {30, 935 - 40 - 60 - 30 - 20 - 4 * 4 - 50, 280, 50});
+}
+
 TEST_F(VerticalLayoutGroupTest, ARowAddedAtRunTimeIsPlacedByTheNextFrame) {
     Row("a", 40);
     Frame();

@@ -66,6 +66,7 @@ TEST(TimelineCsv, EveryValueLandsUnderItsOwnColumn) {
     s.upgradesBought = 8;
     s.chestsOpened = 2;
     s.challengesWon = 1;
+    s.remnantSeconds = 3.5;
     const auto rows = Parse(autoplay::TimelineCsv({ProgressSample{}, s}, Names()));
     ASSERT_EQ(rows.size(), 2u);
     const auto& r = rows[1];
@@ -88,6 +89,7 @@ TEST(TimelineCsv, EveryValueLandsUnderItsOwnColumn) {
         {"power_mode", "1"},
         {"blocks_destroyed", "17"},
         {"challenges_won", "1"},
+        {"remnant_s", "3.5"},
         {"credited_bill", "300"},
         {"spent_bill", "180"},
         {"overwritten_bill", "0"},

@@ -111,6 +111,28 @@ TEST_F(CubeSpawnerTest, RewardWaitsForEveryPartAndAFallingPartPaysOnceAndDiesOnc
     EXPECT_EQ(destroyed, 1);
 }
 
+// A block's last voxel does not hang in the air for the player to hunt: it falls away, and
+// the block pays when it leaves the play area, as a falling piece does.
+TEST_F(CubeSpawnerTest, TheLastLoneVoxelFallsAwayAndTheBlockPaysOnceItLeavesThePlayArea) {
+    int destroyed = 0;
+    engine::Subscriptions subs;
+    subs.Add(CubeSpawner::OnBlockDestroyed, [&] { ++destroyed; });
+    DestructibleCube* block = spawner->CurrentBlock();
+    // From the far corner back, so what is left stays one piece until (0, 0, 0) stands alone.
+    for (int i = 7; i > 0; --i) {
+        const Cell c = block->voxels->occupancy().CellOf(i);
+        block->DestroyVoxelsAt(block->voxels->At(c.x, c.y, c.z)->transform().position(), 0.01f);
+    }
+    ASSERT_EQ(spawner->_AllDestructableParts.size(), 1u);
+    ASSERT_EQ(block->voxels->count(), 1);
+    EXPECT_TRUE(block->fallingAway());
+    EXPECT_EQ(destroyed, 0);
+    Frames(90);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_NE(spawner->CurrentBlock(), block);
+    EXPECT_EQ(Flying().size(), 11u);
+}
+
 TEST_F(CubeSpawnerTest, SetNewTargetClearsOnePartPerFrameWithoutReward) {
     int changed = 0;
     engine::Subscriptions subs;

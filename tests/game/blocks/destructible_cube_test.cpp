@@ -1,8 +1,13 @@
 #include "game/blocks/destructible_cube.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/blocks/voxel_component.h"
+#include "game/player/player_attack.h"
 #include "tests/game/blocks/block_fixture.h"
 
 namespace {
@@ -39,6 +44,35 @@ TEST_F(DestructibleCubeTest, VoxelsAppearFiftyPerFrameAndStandTogether) {
     Frame();
     EXPECT_EQ(cube->voxels->count(), 125);
     EXPECT_TRUE(cube->voxels->At(0, 0, 0)->activeSelf());
+}
+
+TEST_F(DestructibleCubeTest, ABlockOfAnySizeIsBuiltInAFewFramesAndShowsWhole) {
+    struct Case {
+        int resolution;
+        std::vector<int> placedByFrame;  // frame 0 is the call that starts the building
+    };
+    const Case cases[] = {
+        {5, {50, 100, 125}},  // small blocks keep batches of 50
+        {8, {171, 342, 512}},
+        {16, {1366, 2732, 4096}},
+        {6, {72, 144, 216, 216}},  // the last batch is full: it shows a frame later
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        engine::GameObject* go = engine::GameObject::Create("Block");
+        auto* cube = go->AddComponentWith<DestructibleCube>(
+            [&](DestructibleCube& d) { d.resolution = c.resolution; });
+        cube->SetGlobalData(&definition);
+        cube->InitializeCube();
+        for (size_t f = 0; f < c.placedByFrame.size(); ++f) {
+            if (f > 0) Frame();
+            const bool last = f + 1 == c.placedByFrame.size();
+            EXPECT_EQ(cube->voxels->count(), c.placedByFrame[f]) << "frame " << f;
+            EXPECT_EQ(cube->IsBuilt(), last) << "frame " << f;
+            EXPECT_EQ(cube->voxels->At(0, 0, 0)->activeSelf(), last) << "frame " << f;
+        }
+        cube->DestroyBlock(false);
+    }
 }
 
 TEST_F(DestructibleCubeTest, DamageRadiusFormula) {
@@ -204,8 +238,9 @@ TEST_F(DestructibleCubeOcclusionTest, APartSplitOffWhileTheBlockIsBuildingHidesI
         go->AddComponentWith<DestructibleCube>([](DestructibleCube& c) { c.resolution = 8; });
     cube->SetGlobalData(&definition);
     cube->InitializeCube();
-    Frames(7);  // 400 of 512 voxels placed: the layers x = 0 .. 5 and part of x = 6
-    ASSERT_EQ(cube->voxels->count(), 400);
+    Frames(1);  // two batches of 171 placed: the layers x = 0 .. 4 and part of x = 5
+    ASSERT_EQ(cube->voxels->count(), 2 * DestructibleCube::BuildBatchSize(8));
+    ASSERT_EQ(cube->voxels->count(), 342);
     std::vector<Cell> layer;
     for (int y = 0; y < 8; ++y)
         for (int z = 0; z < 8; ++z) layer.push_back({1, y, z});
@@ -231,6 +266,115 @@ TEST_F(DestructibleCubeOcclusionTest, OnlyVoxelsWithAllSixNeighboursAreHiddenAnd
     EXPECT_TRUE(Hidden(cube, 1, 1, 1));
     EXPECT_FALSE(
         gone->GetComponent<engine::MeshRenderer>()->occluded());  // pooled voxels come back visible
+}
+
+// ---- the last voxels of a part
+
+class DestructibleCubeRemnantTest : public BlockFixture {
+protected:
+    // A part held in place like the game's block: a rigid body that may not move or turn.
+    DestructibleCube* MakeHeldCube(int resolution) {
+        engine::GameObject* go = engine::GameObject::Create("Block");
+        go->transform().SetPosition({0.f, 0.6f, 0.f});
+        go->AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& rb) {
+            rb.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+        });
+        auto* cube = go->AddComponentWith<DestructibleCube>(
+            [&](DestructibleCube& c) { c.resolution = resolution; });
+        cube->SetGlobalData(&definition);
+        cube->InitializeCube();
+        Frames(2);
+        return cube;
+    }
+    static void Remove(DestructibleCube* c, Cell cell) {
+        engine::GameObject* v = c->voxels->At(cell.x, cell.y, cell.z);
+        ASSERT_NE(v, nullptr);
+        c->DestroyVoxelsAt(v->transform().position(), 0.001f);
+    }
+};
+
+// Voxels that touch nothing cannot hold each other up: a held part left with only such voxels
+// lets go and falls, and ends like any part that leaves the play area.
+TEST_F(DestructibleCubeRemnantTest, APartWhoseVoxelsNoLongerTouchFallsAwayAndEnds) {
+    struct Case {
+        const char* what;
+        bool splits;
+        std::vector<Cell> kept;  // what is left after the bridge goes
+        Cell bridge;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"the last voxel", true, {{0, 0, 0}}, {1, 0, 0}, true},
+        {"three voxels meeting at edges only",
+         false,
+         {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}},
+         {1, 0, 0},
+         true},
+        {"two voxels face to face", false, {{0, 0, 0}, {0, 1, 0}}, {1, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DestructibleCube* cube = MakeHeldCube(3);
+        cube->enableGroupSeparation = c.splits;
+        engine::Ref<engine::GameObject> part = &cube->gameObject();
+        // Everything but the kept cells and the bridge, from the far corner back: what is left
+        // stays one piece, so nothing splits off.
+        for (int i = 26; i >= 0; --i) {
+            const Cell cell = cube->voxels->occupancy().CellOf(i);
+            const bool keep =
+                cell == c.bridge || std::find(c.kept.begin(), c.kept.end(), cell) != c.kept.end();
+            if (!keep) Remove(cube, cell);
+        }
+        ASSERT_EQ(cube->voxels->count(), static_cast<int>(c.kept.size()) + 1);
+        EXPECT_FALSE(cube->fallingAway());
+        Remove(cube, c.bridge);
+        ASSERT_EQ(cube->voxels->count(), static_cast<int>(c.kept.size()));
+        EXPECT_EQ(cube->fallingAway(), c.falls);
+        auto* body = cube->GetComponent<engine::Rigidbody>();
+        EXPECT_EQ(body->constraints() == engine::RigidbodyConstraints::None, c.falls);
+        EXPECT_FALSE(body->isKinematic());
+        Frames(90);  // a second and a half: more than the fall below the play area takes
+        if (c.falls) {
+            EXPECT_EQ(cube->voxels, nullptr);  // ended below the play area
+        } else {
+            ASSERT_NE(cube->voxels, nullptr);
+            EXPECT_NEAR(cube->transform().position().y, 0.6f, 1e-4f);
+        }
+        engine::DestroyImmediate(part.get());
+    }
+}
+
+// The last few voxels of a part all take taps: a tap whose line passes beside any of them, as
+// close as a finger lands, reaches the part, though half of them were built without a collider.
+TEST_F(DestructibleCubeRemnantTest, ATapBesideAnyOfTheLastFewVoxelsReachesThem) {
+    DestructibleCube* cube = MakeCube(10);
+    ASSERT_EQ(cube->LastFewVoxels(), 20);
+    // Down to two rows of ten by hand, then one hit: 19 are left.
+    for (int i = 0; i < 1000; ++i) {
+        const Cell c = cube->voxels->occupancy().CellOf(i);
+        if (c.x == 0 && c.z < 2) continue;
+        pools->BackToPool(cube->voxels->Take(i), ePoolItem::CubeCreator);
+    }
+    cube->RecountRemainingVoxels();
+    int withoutCollider = 0;
+    cube->voxels->ForEachVoxel([&](int i, engine::GameObject*) {
+        withoutCollider += !cube->voxels->VoxelAt(i)->collider->enabled();
+    });
+    ASSERT_GT(withoutCollider, 0);
+    Remove(cube, {0, 9, 1});
+    ASSERT_EQ(cube->voxels->count(), 19);
+    const float beside = 0.15f;  // the voxels' edge is 0.095: the line itself misses every one
+    cube->voxels->ForEachVoxel([&](int i, engine::GameObject* v) {
+        const Cell c = cube->voxels->occupancy().CellOf(i);
+        EXPECT_TRUE(cube->voxels->VoxelAt(i)->collider->enabled()) << c.y << " " << c.z;
+        const glm::vec3 from = v->transform().position() + glm::vec3(-beside, 0.f, -5.f);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(
+            engine::Physics::SphereCast(from, PlayerAttack::kCastRadius, {0, 0, 1}, hit, 100.f))
+            << c.y << " " << c.z;
+        EXPECT_EQ(hit.collider->gameObject().GetComponent<VoxelComponent>()->parentCube.get(),
+                  cube);
+    });
 }
 
 }  // namespace

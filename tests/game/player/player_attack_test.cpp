@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/persistence/storage_manager.h"
+#include "tests/game/blocks/block_fixture.h"
 #include "tests/game/player/player_scene.h"
 
 namespace {
@@ -226,6 +227,48 @@ TEST_F(PlayerAttackTest, DeactivationStopsListeningToTaps) {
     player->gameObject().SetActive(true);
     TapAt({0, 0, 0});
     EXPECT_EQ(attack()._TotalHit, 1);
+}
+
+}  // namespace
+
+// ---- taps beside the last few voxels of a part
+
+namespace {
+
+class LastFewTapTest : public BlockFixture {
+protected:
+    static bool NarrowCast(const engine::Ray& ray) {
+        engine::RaycastHit hit;
+        return engine::Physics::SphereCast(ray.origin, PlayerAttack::kCastRadius, ray.direction,
+                                           hit, 50.f);
+    }
+    PlayerAttack attack;
+};
+
+// A speck is hard to see and to hit: a tap 0.55 beside the last few voxels reaches them. The
+// same tap beside a whole block, which is plain to see, does not.
+TEST_F(LastFewTapTest, ATapBesideTheLastFewVoxelsReachesThemAndBesideAWholeBlockDoesNot) {
+    DestructibleCube* cube = MakeCube(10);  // 1,000 voxels 0.1 apart, centres -0.45 .. 0.45
+    const engine::Ray besideTheBlock{{1.f, -0.45f, -5.f}, {0.f, 0.f, 1.f}};
+    engine::RaycastHit found;
+    EXPECT_FALSE(NarrowCast(besideTheBlock));
+    EXPECT_FALSE(attack.CastAtTheLastFew(besideTheBlock, found));
+
+    // Down to the row x = 0, y = 0 along z (centres at x = y = -0.45), then one hit.
+    for (int i = 0; i < 1000; ++i) {
+        const Cell c = cube->voxels->occupancy().CellOf(i);
+        if (c.x == 0 && c.y == 0) continue;
+        pools->BackToPool(cube->voxels->Take(i), ePoolItem::CubeCreator);
+    }
+    cube->RecountRemainingVoxels();
+    cube->DestroyVoxelsAt(cube->voxels->At(0, 0, 9)->transform().position(), 0.001f);
+    ASSERT_EQ(cube->voxels->count(), 9);
+    const engine::Ray besideTheRow{{0.1f, -0.45f, -5.f}, {0.f, 0.f, 1.f}};
+    EXPECT_FALSE(NarrowCast(besideTheRow));
+    ASSERT_TRUE(attack.CastAtTheLastFew(besideTheRow, found));
+    EXPECT_EQ(found.collider->gameObject().GetComponentInParent<DestructibleCube>(), cube);
+    const engine::Ray farFromTheRow{{0.45f, -0.45f, -5.f}, {0.f, 0.f, 1.f}};
+    EXPECT_FALSE(attack.CastAtTheLastFew(farFromTheRow, found));
 }
 
 }  // namespace

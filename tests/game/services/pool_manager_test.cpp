@@ -120,6 +120,30 @@ TEST_F(PoolManagerTest, AnObjectMadeInAFreedObjectsSlotIsStillAStranger) {
     EXPECT_EQ(manager->SpawnObject(ePoolItem::FlyingUICoin), b);
 }
 
+// An object asked for inactive comes from the same pool in the same order, and is never
+// switched on on its way out: nothing on it hears an OnEnable.
+TEST_F(PoolManagerTest, AnObjectAskedForInactiveIsNeverSwitchedOn) {
+    struct Counter : engine::Component {
+        int enabled = 0;
+        void OnEnable() override { ++enabled; }
+    };
+    coin = {"Coin", [](engine::GameObject& root) { root.AddComponent<Counter>(); }};
+    Define(ePoolItem::FlyingUICoin, 2);
+    manager->Prebake();
+    // Each copy was made active and then parked: one OnEnable each so far.
+    engine::GameObject* first = manager->SpawnInactive(ePoolItem::FlyingUICoin);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->GetComponent<Counter>()->enabled, 1);
+    engine::GameObject* second = manager->SpawnObject(ePoolItem::FlyingUICoin);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_EQ(second->GetComponent<Counter>()->enabled, 2);
+    manager->BackToPool(first, ePoolItem::FlyingUICoin);
+    EXPECT_EQ(manager->SpawnInactive(ePoolItem::FlyingUICoin), first);  // handed out again
+    EXPECT_EQ(first->GetComponent<Counter>()->enabled, 1);
+}
+
 TEST_F(PoolManagerTest, FirstRequestForUnbakedKindBuildsItsPool) {
     Define(ePoolItem::Axe, 5);
     engine::GameObject* axe = manager->SpawnObject(ePoolItem::Axe);

@@ -187,33 +187,41 @@ TEST_F(UiLayoutTest, TheHudButtonsTakeTheirOwnTaps) {
     }
 }
 
-// Every visible picture and text of what is open lies on a portrait phone screen.
-TEST_F(UiLayoutTest, EverythingShownFitsAPortraitScreen) {
+// Every visible picture and text of what is open lies on the screen: on a portrait phone, a
+// landscape window, and the squarer screens of tablets either way up.
+TEST_F(UiLayoutTest, EverythingShownFitsPortraitLandscapeAndSquarerScreens) {
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    engine::Screen::SetSize(540, 960);
-    size_t drawn = 0;
-    auto offScreen = [&] {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        std::vector<engine::ui::UiDrawItem> items;
-        engine::ui::CanvasSystem::Current().CollectGraphics(items);
-        drawn = items.size();
-        std::vector<std::string> out;
-        for (const engine::ui::UiDrawItem& item : items) {
-            if (item.groupAlpha * item.graphic->drawColor().a <= 0.f) continue;
-            const engine::Rect r = item.graphic->rectTransform().screenRect();
-            if (r.x < -1.f || r.y < -1.f || r.x + r.width > 541.f || r.y + r.height > 961.f) {
-                out.push_back(item.graphic->gameObject().name());
-            }
-        }
-        return out;
-    };
-    EXPECT_EQ(offScreen(), std::vector<std::string>{});
-    EXPECT_GT(drawn, 50u);  // the whole HUD
-    for (eScreen key : {eScreen::PowerUpgradeScreen, eScreen::ItemSelectionScreen,
-                        eScreen::WeaponSelectionScreen, eScreen::ChallengeScreen}) {
-        UIManager::Instance()->ShowScreen(key, true);
+    for (const auto& [w, h] :
+         {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        UIManager::Instance()->HideAllScreen();
         Frames(30);
-        EXPECT_EQ(offScreen(), std::vector<std::string>{}) << static_cast<int>(key);
+        size_t drawn = 0;
+        auto offScreen = [&] {
+            engine::ui::Canvas::ForceUpdateCanvases();
+            std::vector<engine::ui::UiDrawItem> items;
+            engine::ui::CanvasSystem::Current().CollectGraphics(items);
+            drawn = items.size();
+            std::vector<std::string> out;
+            for (const engine::ui::UiDrawItem& item : items) {
+                if (item.groupAlpha * item.graphic->drawColor().a <= 0.f) continue;
+                const engine::Rect r = item.graphic->rectTransform().screenRect();
+                if (r.x < -1.f || r.y < -1.f || r.x + r.width > w + 1.f ||
+                    r.y + r.height > h + 1.f) {
+                    out.push_back(item.graphic->gameObject().name());
+                }
+            }
+            return out;
+        };
+        EXPECT_EQ(offScreen(), std::vector<std::string>{});
+        EXPECT_GT(drawn, 50u);  // the whole HUD
+        for (eScreen key : {eScreen::PowerUpgradeScreen, eScreen::ItemSelectionScreen,
+                            eScreen::WeaponSelectionScreen, eScreen::ChallengeScreen}) {
+            UIManager::Instance()->ShowScreen(key, true);
+            Frames(30);
+            EXPECT_EQ(offScreen(), std::vector<std::string>{}) << static_cast<int>(key);
+        }
     }
     engine::Screen::SetSize(width, height);
 }

@@ -28,6 +28,7 @@ protected:
                 r.CoinText = text("coins");
                 r._BlockName = text("name");
                 r.LockPanel = lock;
+                r._UnlockHint = text("hint");
             });
         };
         screen = AddMenu<ItemSelectionScreen>(eScreen::ItemSelectionScreen);
@@ -60,6 +61,22 @@ TEST_F(BlockScreenTest, ALockedBlockShowsItsLockAndNoSelectButton) {
     EXPECT_TRUE(Row(0)->_SelectButton->gameObject().activeSelf());
     EXPECT_TRUE(Row(3)->LockPanel->activeSelf());
     EXPECT_FALSE(Row(3)->_SelectButton->gameObject().activeSelf());
+}
+
+// A locked row names the challenge that wins it: the one on the block before it, as blocks are
+// won in their list's order. Won, it says nothing of the kind.
+TEST_F(BlockScreenTest, ALockedRowSaysWhichChallengeWinsIt) {
+    items.UnlockItem(ItemType::Stone);
+    manager->ShowScreen(eScreen::ItemSelectionScreen, false);
+    const std::pair<int, const char*> rows[] = {
+        {0, ""},
+        {1, ""},
+        {2, "Win the challenge on\nStone to unlock"},
+        {3, "Win the challenge on\nIron to unlock"},
+        {7, "Win the challenge on\nRedStone to unlock"},
+    };
+    for (const auto& [row, hint] : rows) EXPECT_EQ(Row(row)->_UnlockHint->text(), hint) << row;
+    EXPECT_EQ(ItemBlockSelection::UnlockHint(items, ItemType::Dirt), "Win a challenge\nto unlock");
 }
 
 TEST_F(BlockScreenTest, SelectingChangesTheTargetOnlyAtTheEndOfThePress) {
