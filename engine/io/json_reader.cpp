@@ -59,6 +59,9 @@ template <class T>
 std::string RangeText(const char* kind, const ValueRange<T>& b) {
     const bool hasMin = b.min != std::numeric_limits<T>::lowest();
     const bool hasMax = b.max != std::numeric_limits<T>::max();
+    if (b.aboveMin && hasMax)
+        return fmt::format("{} greater than {} and at most {}", kind, b.min, b.max);
+    if (b.aboveMin) return fmt::format("{} greater than {}", kind, b.min);
     if (hasMin && hasMax) return fmt::format("{} from {} to {}", kind, b.min, b.max);
     if (hasMin) return fmt::format("{} of at least {}", kind, b.min);
     if (hasMax) return fmt::format("{} of at most {}", kind, b.max);
@@ -75,10 +78,14 @@ std::optional<std::string> CheckRange(const json& value, double number, const ch
     // Numbers the type cannot hold: state the type's whole range, within the asked bounds.
     if (number < static_cast<double>(std::numeric_limits<T>::lowest()) ||
         number > static_cast<double>(std::numeric_limits<T>::max())) {
+        if (b.aboveMin)
+            return fmt::format("expected {} greater than {} and at most {}, found {}", kind, b.min,
+                               b.max, Describe(value));
         return fmt::format("expected {} from {} to {}, found {}", kind, b.min, b.max,
                            Describe(value));
     }
-    if (number < static_cast<double>(b.min) || number > static_cast<double>(b.max)) {
+    if (number < static_cast<double>(b.min) || number > static_cast<double>(b.max) ||
+        (b.aboveMin && number <= static_cast<double>(b.min))) {
         return Found(RangeText(kind, b), value);
     }
     return std::nullopt;
