@@ -27,6 +27,8 @@ public:
     void CreditNow();
     // Credits every icon still in the air; returns how many there were.
     static int CreditAllInFlight();
+    // How many icons are awake and not yet destroyed.
+    static size_t ListedCount();
 
 protected:
     void Awake() override;
@@ -47,5 +49,6 @@ private:
     Flight current_;
     bool flying_ = false;
     bool listed_ = false;
-    uint32_t flight_ = 0;  // which flight a pending move belongs to
+    size_t listIndex_ = 0;  // this icon's place in the list of awake icons
+    uint32_t flight_ = 0;   // which flight a pending move belongs to
 };
