@@ -30,7 +30,11 @@ TEST(ReportFolderTest, WhatCannotHoldTheReportIsNamedInOneLine) {
     EXPECT_EQ(app::CheckReportFolder(file), "--report " + file.string() + ": not a folder");
     EXPECT_EQ(app::CheckReportFolder(file / "sub"),
               "--report " + (file / "sub").string() + ": cannot make the folder (Not a directory)");
+}
+
+TEST(ReportFolderTest, AFolderWithoutWritePermissionIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    engine::testing::ScratchDir dir;
     fs::create_directory(dir.Path() / "locked");
     fs::permissions(dir.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(app::CheckReportFolder(dir.Path() / "locked"),
