@@ -9,6 +9,9 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
+# Header-only libraries the fuzzing programs compile themselves, instrumented (see
+# tests/fuzz/png_image_entry.cpp).
+add_compile_definitions(CLEAVE_FUZZING)
 
 # cleave_fuzz_programs(dir LINKS lib...): one libFuzzer program per <dir>/*_fuzz.cpp, each
 # linked with the entry points in the other .cpp files of <dir> (tests excepted).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,21 @@ Result<Image, LoadError> Image::Decode(std::span<const std::uint8_t> bytes, std:
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         return LoadError{fmt::format("{}: not an image (too large)", name)};
     }
+    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < sizeof kPngSignature ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
+        return LoadError{fmt::format("{}: not an image (not a PNG file)", name)};
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                              &channels) &&
+        (width > kMaxSide || height > kMaxSide)) {
+        return LoadError{
+            fmt::format("{}: not an image ({}x{} pixels, more than the {} a side "
+                        "pictures may have)",
+                        name, width, height, kMaxSide)};
+    }
     std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                               &channels, 4),

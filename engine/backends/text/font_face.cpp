@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
@@ -25,6 +26,9 @@ struct FontFace::Info {
 };
 
 namespace {
+// The largest glyph drawn, a side: eight times the largest size texts are drawn at.
+constexpr long kMaxGlyphSide = 2048;
+
 std::uint32_t NextFontId() {
     static std::atomic<std::uint32_t> next{0};
     return ++next;
@@ -182,9 +186,16 @@ GlyphBitmap FontFace::Rasterize(int glyph, float emPixels) const {
     }
     // Light hinting lines stems and the baseline up with the pixel rows and leaves advances
     // alone, so layout stays as measured.
-    if (FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_TARGET_LIGHT) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0)
-        return out;
+    if (FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_TARGET_LIGHT) != 0) return out;
+    // A damaged outline can reach far past its em; its bitmap would take gigabytes and no
+    // atlas could hold it, so it is not drawn.
+    if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        if (box.xMax - box.xMin > kMaxGlyphSide * 64 || box.yMax - box.yMin > kMaxGlyphSide * 64)
+            return out;
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) return out;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
         return out;  // a space

@@ -58,6 +58,24 @@ TEST(FontFaceTest, AWholeSmallFontLoadsMeasuresAndDraws) {
     EXPECT_EQ((*face)->Advance(4000, 20.f), 0.f);
 }
 
+TEST(FontFaceTest, AGlyphReachingFarPastItsEmIsNotDrawn) {
+    TinyFont font = TinyFont::Make();
+    // 'I' becomes a bar 32 ems tall: 8,192 pixels at a 256-pixel em, 512 at 16.
+    const std::string huge = TinyFont::Glyph({TinyFont::Box(100, 0, 200, 32000)});
+    const std::string& loca = font.tables["loca"];
+    const size_t start = static_cast<unsigned char>(loca[14]) << 8 |
+                         static_cast<unsigned char>(loca[15]);  // glyph 3, long places
+    font.tables["glyf"].replace(start, huge.size(), huge);
+    auto face = FontFace::FromBytes("huge.ttf", font.Bytes());
+    ASSERT_TRUE(face) << face.Error().message;
+    const int i = (*face)->GlyphIndex(U'I');
+    const GlyphBitmap big = (*face)->Rasterize(i, 256.f);
+    EXPECT_EQ(big.width * big.height, 0);
+    EXPECT_TRUE(big.coverage.empty());
+    const GlyphBitmap small = (*face)->Rasterize(i, 16.f);
+    EXPECT_NEAR(small.height, 512, 2);
+}
+
 // One damaged table of an otherwise whole font.
 struct Damage {
     const char* name;
