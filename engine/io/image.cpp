@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/one_line.h"
 #include "engine/io/paths.h"
 #include "engine/io/read_file.h"
 
@@ -56,7 +57,9 @@ Result<Image, LoadError> Image::Decode(std::span<const std::uint8_t> bytes, std:
         stbi_image_free);
     if (!decoded) {
         const char* reason = stbi_failure_reason();
-        return LoadError{fmt::format("{}: not an image ({})", name, reason ? reason : "unknown")};
+        // stb_image's reasons can quote bytes of the file (a chunk's name).
+        return LoadError{
+            fmt::format("{}: not an image ({})", name, OnOneLine(reason && *reason ? reason : "no reason given"))};
     }
     Image image(width, height);
     const size_t rowBytes = static_cast<size_t>(width) * sizeof(Rgba8);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/io/join_inside.h"
+#include "engine/io/one_line.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -16,30 +17,6 @@ using nlohmann::json;
 
 JsonReadContext::JsonReadContext(std::string fileName, fs::path assetRoot, ErrorMode mode)
     : fileName_(std::move(fileName)), assetRoot_(std::move(assetRoot)), mode_(mode) {}
-
-namespace {
-
-// Messages quote names and values from the file; a line break among them must not split the
-// one line a message is.
-std::string OnOneLine(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out += fmt::format("\\x{:02x}", byte);
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 void JsonReadContext::Fail(std::string_view path, std::string_view what) {
     if (Stopped()) return;

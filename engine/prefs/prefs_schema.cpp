@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/one_line.h"
 #include "engine/prefs/sqlite_handle.h"
 
 namespace engine {
@@ -97,8 +98,8 @@ PrefsFileCheck InspectPrefsFile(sqlite3* db) {
         return Failure(db, rc, "quick_check failed");
     }
     if (check.size() != 1 || check[0][0] != "ok") {
-        return NotAStore(
-            fmt::format("quick_check found damage: {}", check.empty() ? "no answer" : check[0][0]));
+        return NotAStore(fmt::format("quick_check found damage: {}",
+                                     check.empty() ? "no answer" : OnOneLine(check[0][0])));
     }
 
     Rows version;

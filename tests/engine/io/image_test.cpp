@@ -99,6 +99,9 @@ TEST(ImageTest, OtherFormatsAndHugePicturesAreRefusedUnread) {
         {"\xff\xd8\xff\xe0\x00\x10JFIF", "x: not an image (not a PNG file)"},
         {"BM\x1e\x00\x00\x00", "x: not an image (not a PNG file)"},
         {"\x89PNG", "x: not an image (not a PNG file)"},
+        // A chunk whose name holds a line break: stb_image quotes the name in its reason.
+        {PngHeader(4, 2) + std::string("\0\0\0\0\n\nab\0\0\0\0", 12),
+         "x: not an image (\\n\\nab PNG chunk not known)"},
         {PngHeader(100000, 1),
          "x: not an image (100000x1 pixels, more than the 8192 a side pictures may have)"},
         {PngHeader(8193, 8193),
