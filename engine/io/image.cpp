@@ -16,6 +16,24 @@
 #include "engine/io/read_file.h"
 
 namespace engine {
+namespace {
+
+// Every chunk up to IEND lies inside the bytes. stb_image takes the memory a chunk's length
+// asks for before it finds the data missing: 2 GB for a 100-byte file that lies about it.
+bool ChunksInside(std::span<const std::uint8_t> chunks) {
+    while (chunks.size() >= 12) {
+        const std::uint64_t length =
+            std::uint64_t{chunks[0]} << 24 | chunks[1] << 16 | chunks[2] << 8 | chunks[3];
+        if (length + 12 > chunks.size()) return false;
+        const bool end =
+            chunks[4] == 'I' && chunks[5] == 'E' && chunks[6] == 'N' && chunks[7] == 'D';
+        chunks = chunks.subspan(static_cast<size_t>(length) + 12);
+        if (end) return true;
+    }
+    return chunks.empty();
+}
+
+}  // namespace
 
 Image::Image(int width, int height, Rgba8 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
@@ -40,6 +58,9 @@ Result<Image, LoadError> Image::Decode(std::span<const std::uint8_t> bytes, std:
     if (bytes.size() < sizeof kPngSignature ||
         !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
         return LoadError{fmt::format("{}: not an image (not a PNG file)", name)};
+    if (!ChunksInside(bytes.subspan(sizeof kPngSignature)))
+        return LoadError{
+            fmt::format("{}: not an image (a chunk runs past the end of the file)", name)};
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -58,8 +79,8 @@ Result<Image, LoadError> Image::Decode(std::span<const std::uint8_t> bytes, std:
     if (!decoded) {
         const char* reason = stbi_failure_reason();
         // stb_image's reasons can quote bytes of the file (a chunk's name).
-        return LoadError{
-            fmt::format("{}: not an image ({})", name, OnOneLine(reason && *reason ? reason : "no reason given"))};
+        return LoadError{fmt::format("{}: not an image ({})", name,
+                                     OnOneLine(reason && *reason ? reason : "no reason given"))};
     }
     Image image(width, height);
     const size_t rowBytes = static_cast<size_t>(width) * sizeof(Rgba8);

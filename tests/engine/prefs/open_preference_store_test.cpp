@@ -80,6 +80,7 @@ TEST_P(OpenBadFileTest, IsMovedAsideWithAWarningAndAFreshStoreWorks) {
         ASSERT_EQ(result.status, PrefsStoreStatus::Recovered) << result.problem;
         movedTo = result.movedAsideTo;
         EXPECT_NE(result.problem.find(GetParam().reasonText), std::string::npos) << result.problem;
+        EXPECT_EQ(result.problem.find('\n'), std::string::npos) << "one line: " << result.problem;
         EXPECT_EQ(Logged(log, LogLevel::Warning,
                          {file_.string(), GetParam().reasonText, movedTo.string()}),
                   1);
@@ -111,6 +112,17 @@ const BadFile kBadFiles[] = {
          ASSERT_TRUE(raw.Execute("CREATE TABLE scores (name TEXT)"));
      },
      "schema version"},
+    // SQLite's report quotes the broken table's name, line break and all.
+    {"ASchemaNameWithALineBreak",
+     [](const fs::path& f) {
+         test::RawDb raw(f);
+         ASSERT_TRUE(raw.Execute("CREATE TABLE \"x\ny\" (a)"));
+         ASSERT_TRUE(raw.Execute("PRAGMA writable_schema = ON"));
+         ASSERT_TRUE(
+             raw.Execute("UPDATE sqlite_schema SET sql = 'CREATE TABLE broken (' "
+                         "WHERE name = 'x\ny'"));
+     },
+     "malformed database schema (x\\ny)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenBadFileTest, ::testing::ValuesIn(kBadFiles),
