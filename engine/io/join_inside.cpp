@@ -104,7 +104,10 @@ Result<void, PathError> CheckBelow(const fs::path& path, const fs::path& folder)
         return PathError{fmt::format("where {} leads cannot be checked ({})", path.string(),
                                      (folderError ? folderError : pathError).message())};
     }
-    if (realPath == realFolder || !IsInside(realPath, realFolder)) {
+    if (realPath == realFolder) {
+        return PathError{fmt::format("{} leads to {} itself", path.string(), folder.string())};
+    }
+    if (!IsInside(realPath, realFolder)) {
         return PathError{fmt::format("{} leads to {}, outside {}", path.string(), realPath.string(),
                                      folder.string())};
     }

@@ -300,7 +300,7 @@ TEST_F(IOManagerTest, LinksLeadingOutsideAreRefusedAndTheirTargetsKept) {
          [](const fs::path& data, const fs::path&) {
              fs::create_directory_symlink(data, data / "Scriptables");
          },
-         "outside", true},
+         "itself", true},
         {"save folder is a loop of links",
          [](const fs::path& data, const fs::path&) {
              fs::create_directory_symlink(data / "Scriptables", data / "Scriptables");
