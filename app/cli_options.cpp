@@ -131,18 +131,19 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     }
     long long framesValue = 0, demoBlockValue = 0, seedValue = 0;
     double secondsValue = 0;
-    std::string problem;
+    std::string numberProblem;
     if (framesOpt->count())
-        problem = ParseWhole("--frames", frames, 1, std::numeric_limits<long>::max(), framesValue);
-    if (problem.empty() && secondsOpt->count())
-        problem = ParsePositive("--seconds", seconds, secondsValue);
-    if (problem.empty() && demoBlockOpt->count())
-        problem = ParseWhole("--demo-block", demoBlock, 1, kMaxDemoBlock, demoBlockValue);
-    if (problem.empty() && seedOpt->count())
-        problem = ParseWhole("--seed", seed, 0, kMaxSeed, seedValue);
-    if (!problem.empty()) {
+        numberProblem =
+            ParseWhole("--frames", frames, 1, std::numeric_limits<long>::max(), framesValue);
+    if (numberProblem.empty() && secondsOpt->count())
+        numberProblem = ParsePositive("--seconds", seconds, secondsValue);
+    if (numberProblem.empty() && demoBlockOpt->count())
+        numberProblem = ParseWhole("--demo-block", demoBlock, 1, kMaxDemoBlock, demoBlockValue);
+    if (numberProblem.empty() && seedOpt->count())
+        numberProblem = ParseWhole("--seed", seed, 0, kMaxSeed, seedValue);
+    if (!numberProblem.empty()) {
         r.exitCode = 2;
-        r.output = "cleave: " + problem;
+        r.output = "cleave: " + numberProblem;
         return r;
     }
     if (demoBlockOpt->count()) out.demoBlock = static_cast<int>(demoBlockValue);
