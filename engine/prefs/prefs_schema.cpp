@@ -106,9 +106,10 @@ PrefsFileCheck InspectPrefsFile(sqlite3* db) {
     if (int rc = Query(db, "PRAGMA user_version", version); rc != SQLITE_OK) {
         return Failure(db, rc, "reading the schema version failed");
     }
+    // Blank means nothing at all in the schema: a file holding any object (whatever its type
+    // says, in any case) is some database that is not to be written into.
     Rows tables;
-    if (int rc = Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", tables);
-        rc != SQLITE_OK) {
+    if (int rc = Query(db, "SELECT name FROM sqlite_schema", tables); rc != SQLITE_OK) {
         return Failure(db, rc, "reading the table list failed");
     }
     const std::string stamped = version.empty() ? "0" : version[0][0];

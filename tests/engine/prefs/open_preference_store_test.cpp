@@ -112,6 +112,17 @@ const BadFile kBadFiles[] = {
          ASSERT_TRUE(raw.Execute("CREATE TABLE scores (name TEXT)"));
      },
      "schema version"},
+    // The store's table with its schema row's type spelt "tabLe" and no version: it used to
+    // pass as a blank file, get stamped with the version and then fail, changed.
+    {"ATableOfAnotherTypeName",
+     [](const fs::path& f) {
+         StoreWithAKey(f);
+         test::RawDb raw(f);
+         ASSERT_TRUE(raw.Execute("PRAGMA writable_schema = ON"));
+         ASSERT_TRUE(raw.Execute("UPDATE sqlite_schema SET type = 'tabLe' WHERE name = 'prefs'"));
+         ASSERT_TRUE(raw.Execute("PRAGMA user_version = 0"));
+     },
+     "schema version is 0"},
     // SQLite's report quotes the broken table's name, line break and all.
     {"ASchemaNameWithALineBreak",
      [](const fs::path& f) {
