@@ -67,8 +67,9 @@ std::string TableBytes(FT_Face face, FT_ULong tag) {
 // What is wrong with the glyph tables, or "" when they agree: FreeType reads a glyph whose
 // place lies past the outlines as an empty one, which would draw a text with holes in it.
 std::string GlyphTablesProblem(FT_Face face) {
-    const std::string glyf = TableBytes(face, TTAG_glyf);
-    if (glyf.empty()) return {};  // outlines in another form, which FreeType checks itself
+    FT_ULong glyfLength = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_glyf, 0, nullptr, &glyfLength) != 0)
+        return {};  // outlines in another form, which FreeType checks itself
     const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const auto* maxp = static_cast<const TT_MaxProfile*>(FT_Get_Sfnt_Table(face, FT_SFNT_MAXP));
@@ -84,7 +85,7 @@ std::string GlyphTablesProblem(FT_Face face) {
     for (size_t i = 0; i <= glyphs; ++i) {
         std::uint64_t at = ReadBigEndian(loca, i * entry, entry);
         if (entry == 2) at *= 2;
-        if (at < previous || at > glyf.size())
+        if (at < previous || at > glyfLength)
             return "its loca table places glyph " + std::to_string(i) + " outside the glyf table";
         previous = at;
     }
