@@ -13,7 +13,8 @@ std::string InputScriptText(const std::uint8_t* data, std::size_t size) {
         app::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), name);
     if (!script) {
         const std::string& message = script.Error();
-        if (message.rfind(name + ":", 0) != 0) return "a refusal does not name the file: " + message;
+        if (message.rfind(name + ":", 0) != 0)
+            return "a refusal does not name the file: " + message;
         if (message.find('\n') != std::string::npos) return "a refusal is not one line";
         return "";
     }

@@ -32,8 +32,8 @@ std::string PngImage(const std::uint8_t* data, std::size_t size) {
         return "the pixels do not fill the picture";
     // Corners and the middle read, as a texture upload reads them all.
     unsigned sum = 0;
-    for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-             {0, 0}, {w - 1, h - 1}, {w / 2, h / 2}})
+    for (const auto& [x, y] :
+         std::initializer_list<std::pair<int, int>>{{0, 0}, {w - 1, h - 1}, {w / 2, h / 2}})
         sum += image->GetPixel(x, y).a;
     (void)sum;
     return "";

@@ -68,8 +68,8 @@ std::string StoreFile(const std::uint8_t* data, std::size_t size) {
         fs::remove_all(folder, ignored);
         fs::create_directories(folder);
         const fs::path file = folder / engine::kPrefsFileName;
-        std::ofstream(file, std::ios::binary).write(input.data(),
-                                                    static_cast<std::streamsize>(input.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(input.data(), static_cast<std::streamsize>(input.size()));
 
         engine::PrefsOpenResult opened = engine::OpenPreferenceStore(folder);
         if (!opened.store) return "no store was handed out";

@@ -10,10 +10,12 @@ namespace fuzz {
 
 std::string TrueTypeFont(const std::uint8_t* data, std::size_t size) {
     const std::string name = "fuzz.ttf";
-    auto face = engine::FontFace::FromBytes(name, std::string(reinterpret_cast<const char*>(data), size));
+    auto face =
+        engine::FontFace::FromBytes(name, std::string(reinterpret_cast<const char*>(data), size));
     if (!face) {
         const std::string& message = face.Error().message;
-        if (message.rfind(name + ": ", 0) != 0) return "a refusal does not name the font: " + message;
+        if (message.rfind(name + ": ", 0) != 0)
+            return "a refusal does not name the font: " + message;
         if (message.find('\n') != std::string::npos) return "a refusal is not one line";
         return "";
     }
@@ -25,7 +27,8 @@ std::string TrueTypeFont(const std::uint8_t* data, std::size_t size) {
     int previous = 0;
     for (char32_t c : {U'H', U'I', U' ', U'A', U'\uFFFD', U'\U0010FFFF'}) {
         const int glyph = f.GlyphIndex(c);
-        if (!std::isfinite(f.Advance(glyph, 20.f)) || !std::isfinite(f.Kerning(previous, glyph, 20.f)))
+        if (!std::isfinite(f.Advance(glyph, 20.f)) ||
+            !std::isfinite(f.Kerning(previous, glyph, 20.f)))
             return "an advance or kerning is not a number";
         previous = glyph;
         for (int px : {1, 13, 64, engine::GlyphAtlas::kMaxPixelSize}) {

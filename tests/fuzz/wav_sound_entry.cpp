@@ -10,7 +10,8 @@ std::string WavSound(const std::uint8_t* data, std::size_t size) {
     auto sound = engine::DecodeWav(std::span(data, size), name);
     if (!sound) {
         const std::string& message = sound.Error().message;
-        if (message.rfind(name + ": ", 0) != 0) return "a refusal does not name the sound: " + message;
+        if (message.rfind(name + ": ", 0) != 0)
+            return "a refusal does not name the sound: " + message;
         if (message.find('\n') != std::string::npos) return "a refusal is not one line";
         return "";
     }

@@ -103,7 +103,8 @@ TEST(ImageTest, OtherFormatsAndHugePicturesAreRefusedUnread) {
         {PngHeader(4, 2) + std::string("\0\0\0\0\n\nab\0\0\0\0", 12),
          "x: not an image (\\n\\nab PNG chunk not known)"},
         // An IDAT that says it holds 1.2 GB in a file of 100 bytes: stb_image took 2 GB for it.
-        {PngHeader(1, 1) + std::string("\x49\x44\x41\x54" "IDATx^"),
+        {PngHeader(1, 1) + std::string("\x49\x44\x41\x54"
+                                       "IDATx^"),
          "x: not an image (a chunk runs past the end of the file)"},
         {PngHeader(100000, 1),
          "x: not an image (100000x1 pixels, more than the 8192 a side pictures may have)"},
