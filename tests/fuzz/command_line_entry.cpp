@@ -7,6 +7,7 @@
 
 #include "app/cli_options.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/refusal.h"
 
 namespace fuzz {
 
@@ -31,9 +32,7 @@ std::string CommandLine(const std::uint8_t* data, std::size_t size) {
     if (!r.run) {
         if (r.exitCode == 0) return r.output.empty() ? "help or version printed nothing" : "";
         if (r.exitCode != 2) return fmt::format("refused with status {}", r.exitCode);
-        if (r.output.rfind("cleave: ", 0) != 0 || r.output.find('\n') != std::string::npos)
-            return "a refusal is not one line starting \"cleave: \": " + r.output;
-        return "";
+        return RefusalProblem(r.output, "cleave: ");
     }
     // What is let through is within the ranges the run relies on.
     if (o.frames && *o.frames < 1) return "a frame count below 1 was taken";

@@ -4,6 +4,7 @@
 
 #include "app/input_script.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/refusal.h"
 
 namespace fuzz {
 
@@ -11,13 +12,7 @@ std::string InputScriptText(const std::uint8_t* data, std::size_t size) {
     const std::string name = "fuzz.script";
     auto script =
         app::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), name);
-    if (!script) {
-        const std::string& message = script.Error();
-        if (message.rfind(name + ":", 0) != 0)
-            return "a refusal does not name the file: " + message;
-        if (message.find('\n') != std::string::npos) return "a refusal is not one line";
-        return "";
-    }
+    if (!script) return RefusalProblem(script.Error(), name + ":");
     double last = 0;
     for (const app::ScriptAction& a : script->actions()) {
         if (!std::isfinite(a.at) || a.at < last) return "the actions are not in time order";

@@ -12,19 +12,14 @@
 
 #include "engine/io/image.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/refusal.h"
 
 namespace fuzz {
 
 std::string PngImage(const std::uint8_t* data, std::size_t size) {
     const std::string name = "fuzz.png";
     auto image = engine::Image::Decode(std::span(data, size), name);
-    if (!image) {
-        const std::string& message = image.Error().message;
-        if (message.rfind(name + ": not an image (", 0) != 0)
-            return "a refusal does not name the picture: " + message;
-        if (message.find('\n') != std::string::npos) return "a refusal is not one line";
-        return "";
-    }
+    if (!image) return RefusalProblem(image.Error().message, name + ": not an image (");
     const int w = image->Width(), h = image->Height();
     if (w <= 0 || h <= 0 || w > engine::Image::kMaxSide || h > engine::Image::kMaxSide)
         return "a picture of " + std::to_string(w) + "x" + std::to_string(h) + " was taken";

@@ -5,6 +5,7 @@
 #include "engine/backends/text/glyph_atlas.h"
 #include "engine/backends/text/text_layout.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/refusal.h"
 
 namespace fuzz {
 
@@ -12,13 +13,7 @@ std::string TrueTypeFont(const std::uint8_t* data, std::size_t size) {
     const std::string name = "fuzz.ttf";
     auto face =
         engine::FontFace::FromBytes(name, std::string(reinterpret_cast<const char*>(data), size));
-    if (!face) {
-        const std::string& message = face.Error().message;
-        if (message.rfind(name + ": ", 0) != 0)
-            return "a refusal does not name the font: " + message;
-        if (message.find('\n') != std::string::npos) return "a refusal is not one line";
-        return "";
-    }
+    if (!face) return RefusalProblem(face.Error().message, name + ": ");
     const engine::FontFace& f = **face;
     const engine::FontLineMetrics m = f.LineMetrics(20.f);
     if (!std::isfinite(m.lineHeight())) return "the line height is not a number";

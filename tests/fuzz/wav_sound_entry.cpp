@@ -2,19 +2,14 @@
 
 #include "engine/audio/wav_reader.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/refusal.h"
 
 namespace fuzz {
 
 std::string WavSound(const std::uint8_t* data, std::size_t size) {
     const std::string name = "fuzz.wav";
     auto sound = engine::DecodeWav(std::span(data, size), name);
-    if (!sound) {
-        const std::string& message = sound.Error().message;
-        if (message.rfind(name + ": ", 0) != 0)
-            return "a refusal does not name the sound: " + message;
-        if (message.find('\n') != std::string::npos) return "a refusal is not one line";
-        return "";
-    }
+    if (!sound) return RefusalProblem(sound.Error().message, name + ": ");
     // What the reader hands out is a sound the mixer can play and the writer can write.
     if (std::string problem = engine::PcmSoundProblem(*sound); !problem.empty())
         return "a read sound cannot be played: " + problem;
