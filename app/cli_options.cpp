@@ -1,8 +1,13 @@
 #include "app/cli_options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/version.h"
 
 namespace app {
 namespace {
@@ -11,6 +16,32 @@ constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDemoBlock = 64;
 constexpr long long kMaxSeed = 4294967295LL;
+
+// The whole text as a whole number in [min, max]; otherwise the one line saying what is wanted.
+std::string ParseWhole(const char* flag, const std::string& text, long long min, long long max,
+                       long long& out) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value >= min && value <= max) {
+        out = value;
+        return {};
+    }
+    if (max == std::numeric_limits<long long>::max())
+        return fmt::format("{} must be a whole number of at least {}, not '{}'", flag, min, text);
+    return fmt::format("{} must be a whole number from {} to {}, not '{}'", flag, min, max, text);
+}
+
+// The whole text as a finite number greater than 0.
+std::string ParsePositive(const char* flag, const std::string& text, double& out) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+        value > 0) {
+        out = value;
+        return {};
+    }
+    return fmt::format("{} must be a number greater than 0, not '{}'", flag, text);
+}
 
 // "WxH" with both sides in range; the error says what is wrong.
 std::string ParseSize(const std::string& text, int& width, int& height) {
@@ -37,12 +68,13 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     CLI::App cli{"Cleave: knock the voxels out of the block in front of you."};
     cli.set_help_flag("-h,--help", "Print the flags and exit");
     cli.add_flag("--headless", out.headless, "Run without a window or sound");
-    long frames = 0;
-    double seconds = 0;
-    auto* framesOpt =
-        cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                           ->check(CLI::PositiveNumber);
+    cli.set_version_flag("--version", std::string("cleave ") + BuildVersion(),
+                         "Print the version and exit");
+    // Numbers are taken as text and read strictly below, for messages that say what is wanted.
+    std::string frames, seconds, demoBlock, seed;
+    auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
     auto* dataDirOpt = cli.add_option("--data-dir", out.dataDir, "Keep the store and saves in DIR")
                            ->type_name("DIR");
     cli.add_flag("--reset-data", out.resetData, "Erase all progress and settings, then play");
@@ -63,20 +95,18 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         "--tap-remover", out.tapRemover,
         "Taps knock voxels out where they land, without the character (a developer's aid)");
     cli.add_flag("--demo-throw", out.demoThrow, "Show the character before a plain block to tap");
-    cli.add_option("--demo-block", out.demoBlock,
-                   "Show the demonstration scene with a block of N voxels per edge")
-        ->type_name("N")
-        ->check(CLI::Range(1, kMaxDemoBlock));
+    auto* demoBlockOpt =
+        cli.add_option("--demo-block", demoBlock,
+                       "Show the demonstration scene with a block of N voxels per edge")
+            ->type_name("N");
 
     cli.add_flag("--autoplay", out.autoplay,
                  "Let a bot play: it taps the block, buys upgrades, opens chests, sorts weapons, "
                  "takes new blocks and tries challenges");
-    long long seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed,
                                    "Start the random numbers from N, so a run can be repeated "
                                    "exactly (default: different every run)")
-                        ->type_name("N")
-                        ->check(CLI::Range(0LL, kMaxSeed));
+                        ->type_name("N");
     auto* reportOpt =
         cli.add_option("--report", out.report,
                        "With --autoplay: write DIR/timeline.csv and DIR/progress.svg at the end")
@@ -92,11 +122,32 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
     } catch (const CLI::CallForHelp&) {
         r.output = cli.help();
         return r;
+    } catch (const CLI::CallForVersion& e) {
+        r.output = e.what();
+        return r;
     } catch (const CLI::ParseError& e) {
         r.exitCode = 2;
         r.output = std::string("cleave: ") + e.what() + " (see --help)";
         return r;
     }
+    long long framesValue = 0, demoBlockValue = 0, seedValue = 0;
+    double secondsValue = 0;
+    std::string numberProblem;
+    if (framesOpt->count())
+        numberProblem =
+            ParseWhole("--frames", frames, 1, std::numeric_limits<long>::max(), framesValue);
+    if (numberProblem.empty() && secondsOpt->count())
+        numberProblem = ParsePositive("--seconds", seconds, secondsValue);
+    if (numberProblem.empty() && demoBlockOpt->count())
+        numberProblem = ParseWhole("--demo-block", demoBlock, 1, kMaxDemoBlock, demoBlockValue);
+    if (numberProblem.empty() && seedOpt->count())
+        numberProblem = ParseWhole("--seed", seed, 0, kMaxSeed, seedValue);
+    if (!numberProblem.empty()) {
+        r.exitCode = 2;
+        r.output = "cleave: " + numberProblem;
+        return r;
+    }
+    if (demoBlockOpt->count()) out.demoBlock = static_cast<int>(demoBlockValue);
     if (sizeOpt->count()) {
         if (std::string problem = ParseSize(size, out.width, out.height); !problem.empty()) {
             r.exitCode = 2;
@@ -127,9 +178,9 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
         return r;
     }
     out.dataDirGiven = dataDirOpt->count() > 0;
-    if (seedOpt->count()) out.seed = static_cast<std::uint32_t>(seed);
-    if (framesOpt->count()) out.frames = frames;
-    if (secondsOpt->count()) out.seconds = seconds;
+    if (seedOpt->count()) out.seed = static_cast<std::uint32_t>(seedValue);
+    if (framesOpt->count()) out.frames = static_cast<long>(framesValue);
+    if (secondsOpt->count()) out.seconds = secondsValue;
     r.run = true;
     return r;
 }

@@ -23,11 +23,15 @@ bool ParseNumber(const std::string& word, double& out) {
     return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
+// The largest window side, in points.
+constexpr double kMaxSide = 16384;
+
+// A place in the window: points up to the largest window, or a share of it up to 100%.
 bool ParseCoordinate(std::string word, ScriptCoordinate& out) {
     out.share = !word.empty() && word.back() == '%';
     if (out.share) word.pop_back();
     double v = 0;
-    if (!ParseNumber(word, v) || v < 0) return false;
+    if (!ParseNumber(word, v) || v < 0 || v > (out.share ? 100.0 : kMaxSide)) return false;
     out.value = static_cast<float>(out.share ? v / 100.0 : v);
     return true;
 }
@@ -93,11 +97,14 @@ engine::Result<InputScript, std::string> InputScript::Parse(std::string_view tex
             a.kind = Kind::Resize;
             problem = wantArgs(2, "WIDTH HEIGHT in points");
             double width = 0, height = 0;
-            if (problem.empty() && (!ParseNumber(w[2], width) || !ParseNumber(w[3], height) ||
-                                    width < 64 || height < 64 || width > 16384 || height > 16384))
+            if (problem.empty() &&
+                (!ParseNumber(w[2], width) || !ParseNumber(w[3], height) || width < 64 ||
+                 height < 64 || width > kMaxSide || height > kMaxSide))
                 problem = fail("'" + w[2] + " " + w[3] + "' is not a window size (64 to 16384)");
-            a.x.value = static_cast<float>(width);
-            a.y.value = static_cast<float>(height);
+            if (problem.empty()) {
+                a.x.value = static_cast<float>(width);
+                a.y.value = static_cast<float>(height);
+            }
         } else if (verb == "quit") {
             a.kind = Kind::Quit;
             problem = wantArgs(0, "nothing after it");

@@ -1,14 +1,15 @@
 #include "app/program.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <random>
 
 #include "app/autoplay_end.h"
 #include "app/data_dir_check.h"
+#include "app/frame_budget.h"
 #include "app/frame_time_stats.h"
+#include "app/report_folder.h"
 #include "app/stop_signals.h"
 #include "app/store_session.h"
 #include "app/window_run.h"
@@ -29,16 +30,6 @@ namespace {
 
 constexpr float kHeadlessStep = 1.f / 60.f;
 
-long FrameBudget(const Options& o) {
-    long frames = -1;
-    if (o.frames) frames = *o.frames;
-    if (o.seconds) {
-        long bySeconds = static_cast<long>(std::ceil(*o.seconds / kHeadlessStep));
-        frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
-    }
-    return frames;
-}
-
 // The bot's setting lasts as long as the run.
 struct AutoplaySession {
     explicit AutoplaySession(const Options& o) {
@@ -58,7 +49,7 @@ int RunHeadless(const Options& options) {
     // No window decides the screen, so the portrait phone it is laid out for stands in.
     engine::Screen::SetSize(options.width, options.height);
     LoadFirstScene(eng, options);
-    const long budget = FrameBudget(options);
+    const long budget = FrameBudget(options, kHeadlessStep);
     FrameTimeStats stats;
     for (long i = 0; (budget < 0 || i < budget) && !eng.quitRequested(); ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -100,6 +91,12 @@ int Run(const Options& options) {
         if (auto problem = scenes::CheckDataAssets()) {
             std::fprintf(stderr, "cleave: %s\n", problem->c_str());
             return 2;
+        }
+        if (!options.report.empty()) {
+            if (auto problem = CheckReportFolder(options.report)) {
+                std::fprintf(stderr, "cleave: %s\n", problem->c_str());
+                return 2;
+            }
         }
         scenes::SetGameSceneOptions({.tapRemover = options.tapRemover});
         StoreSession store;

@@ -142,6 +142,7 @@ int RunWindow(const Options& options) {
                       window.vsync() ? "on" : "off");
 
     engine::FontLibrary fonts;
+    fonts.Find("");  // a damaged or missing font is reported at start, not at the first text
     auto createdRenderer = engine::GlRenderer::Create(&fonts);
     if (!createdRenderer) {
         engine::Log::Error("cleave: no window: {}", createdRenderer.Error());

@@ -9,6 +9,9 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
+# Header-only libraries the fuzzing programs compile themselves, instrumented (see
+# tests/fuzz/png_image_entry.cpp).
+add_compile_definitions(CLEAVE_FUZZING)
 
 # cleave_fuzz_programs(dir LINKS lib...): one libFuzzer program per <dir>/*_fuzz.cpp, each
 # linked with the entry points in the other .cpp files of <dir> (tests excepted).
@@ -19,6 +22,10 @@ function(cleave_fuzz_programs dir)
   list(REMOVE_ITEM entries ${mains})
   list(FILTER entries EXCLUDE REGEX "_test\\.cpp$")
   add_library(cleave_fuzz_entries STATIC ${entries})
+  # stb_image hands memcpy a null buffer with a length of 0 for an empty chunk, which copies
+  # nothing but is undefined; that one check is left out where stb_image is compiled.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/${dir}/png_image_entry.cpp
+    PROPERTIES COMPILE_OPTIONS -fno-sanitize=nonnull-attribute)
   target_include_directories(cleave_fuzz_entries PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(cleave_fuzz_entries PUBLIC ${ARG_LINKS})
   target_compile_definitions(cleave_fuzz_entries PRIVATE CLEAVE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -28,9 +28,13 @@ public:
     Image() = default;
     Image(int width, int height, Rgba8 fill = {});
 
-    // PNG, JPEG, BMP, TGA, GIF (first frame) ... as stb_image reads them; any channel count becomes
-    // RGBA. `file` is resolved with Paths::Resolve. Errors name the file: "<file>: not found",
-    // "<file>: not an image (<reason>)".
+    static constexpr int kMaxSide = 8192;
+
+    // PNG, as stb_image reads it; any channel count becomes RGBA. Other formats are refused
+    // unread (every picture of the game is a PNG, and stb_image's other decoders are its least
+    // safe), and so are pictures of more than kMaxSide pixels a side, before any memory is
+    // taken for them. `file` is resolved with Paths::Resolve. Errors name the file:
+    // "<file>: not found", "<file>: not an image (<reason>)".
     static Result<Image, LoadError> Load(const std::filesystem::path& file);
     // Decodes an encoded picture held in memory; `name` is how errors name it.
     static Result<Image, LoadError> Decode(std::span<const std::uint8_t> bytes,

@@ -9,9 +9,16 @@
 namespace engine {
 
 // `base`/`name` when `name` stays inside `base`. Refused: empty names, absolute paths, any ".."
-// component, names with a NUL, names ending in "/" or naming `base` itself ("."), and names that a
-// symbolic link already inside `base` would lead out of. Nested names ("a/b") are allowed.
+// component, names with a NUL, names ending in "/" or naming `base` itself ("."), names that a
+// symbolic link already inside `base` would lead out of, and names whose real place cannot be
+// worked out (a loop of links). Nested names ("a/b") are allowed.
 Result<std::filesystem::path, PathError> JoinInside(const std::filesystem::path& base,
                                                     std::string_view name);
+
+// Succeeds when `path`, every link on the way followed, lies below `folder` (its links followed
+// too), and not at `folder` itself. Otherwise the reason: where it leads, or that where it
+// leads cannot be worked out (a loop of links), which is never taken as inside.
+Result<void, PathError> CheckBelow(const std::filesystem::path& path,
+                                   const std::filesystem::path& folder);
 
 }  // namespace engine

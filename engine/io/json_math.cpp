@@ -42,11 +42,16 @@ glm::vec4 ReadColor(JsonReader& r, std::string_view key, glm::vec4 fallback) {
 }
 
 AnimationCurve ReadCurve(JsonReader& r, std::string_view key) {
+    return ReadCurve(r, key, {}, {});
+}
+
+AnimationCurve ReadCurve(JsonReader& r, std::string_view key, const ValueRange<float>& times,
+                         const ValueRange<float>& values) {
     AnimationCurve curve;
     r.ForEach(key, [&](JsonReader& k) {
         Keyframe frame;
-        frame.time = k.Required<float>("time");
-        frame.value = k.Required<float>("value");
+        frame.time = k.Required<float>("time", times);
+        frame.value = k.Required<float>("value", values);
         frame.inTangent = k.Optional("inTangent", 0.f);
         frame.outTangent = k.Optional("outTangent", 0.f);
         if (k.Ok() && curve.AddKey(frame) < 0)

@@ -15,5 +15,8 @@ glm::vec3 ReadVec3(JsonReader& r, std::string_view key, glm::vec3 fallback);
 glm::vec4 ReadColor(JsonReader& r, std::string_view key);
 glm::vec4 ReadColor(JsonReader& r, std::string_view key, glm::vec4 fallback);
 AnimationCurve ReadCurve(JsonReader& r, std::string_view key);
+// A curve whose key times and values must lie in the given ranges (tangents are free).
+AnimationCurve ReadCurve(JsonReader& r, std::string_view key, const ValueRange<float>& times,
+                         const ValueRange<float>& values);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/io/join_inside.h"
+#include "engine/io/one_line.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -16,30 +17,6 @@ using nlohmann::json;
 
 JsonReadContext::JsonReadContext(std::string fileName, fs::path assetRoot, ErrorMode mode)
     : fileName_(std::move(fileName)), assetRoot_(std::move(assetRoot)), mode_(mode) {}
-
-namespace {
-
-// Messages quote names and values from the file; a line break among them must not split the
-// one line a message is.
-std::string OnOneLine(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out += fmt::format("\\x{:02x}", byte);
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 void JsonReadContext::Fail(std::string_view path, std::string_view what) {
     if (Stopped()) return;
@@ -59,6 +36,9 @@ template <class T>
 std::string RangeText(const char* kind, const ValueRange<T>& b) {
     const bool hasMin = b.min != std::numeric_limits<T>::lowest();
     const bool hasMax = b.max != std::numeric_limits<T>::max();
+    if (b.aboveMin && hasMax)
+        return fmt::format("{} greater than {} and at most {}", kind, b.min, b.max);
+    if (b.aboveMin) return fmt::format("{} greater than {}", kind, b.min);
     if (hasMin && hasMax) return fmt::format("{} from {} to {}", kind, b.min, b.max);
     if (hasMin) return fmt::format("{} of at least {}", kind, b.min);
     if (hasMax) return fmt::format("{} of at most {}", kind, b.max);
@@ -75,10 +55,14 @@ std::optional<std::string> CheckRange(const json& value, double number, const ch
     // Numbers the type cannot hold: state the type's whole range, within the asked bounds.
     if (number < static_cast<double>(std::numeric_limits<T>::lowest()) ||
         number > static_cast<double>(std::numeric_limits<T>::max())) {
+        if (b.aboveMin)
+            return fmt::format("expected {} greater than {} and at most {}, found {}", kind, b.min,
+                               b.max, Describe(value));
         return fmt::format("expected {} from {} to {}, found {}", kind, b.min, b.max,
                            Describe(value));
     }
-    if (number < static_cast<double>(b.min) || number > static_cast<double>(b.max)) {
+    if (number < static_cast<double>(b.min) || number > static_cast<double>(b.max) ||
+        (b.aboveMin && number <= static_cast<double>(b.min))) {
         return Found(RangeText(kind, b), value);
     }
     return std::nullopt;

@@ -43,6 +43,7 @@ template <class T>
 struct ValueRange {
     T min = std::numeric_limits<T>::lowest();
     T max = std::numeric_limits<T>::max();
+    bool aboveMin = false;  // min itself is out of range too
 };
 template <>
 struct ValueRange<bool> {};
@@ -60,6 +61,11 @@ ValueRange<T> AtMost(T max) {
 template <class T>
 ValueRange<T> Between(T min, T max) {
     return ValueRange<T>{min, max};
+}
+// Multipliers and speeds, for which 0 stops the game.
+template <class T>
+ValueRange<T> GreaterThan(T min, T max = std::numeric_limits<T>::max()) {
+    return ValueRange<T>{min, max, true};
 }
 
 // One row of an enumerator table: the JSON text `name` stands for `value`.
@@ -108,10 +114,12 @@ std::string Expectation(const ValueRange<bool>& bounds);
 std::string Expectation(const ValueRange<std::string>& bounds);
 // Converts `value`, or returns what was wrong ("expected ..., found ...").
 std::optional<std::string> Convert(const nlohmann::json& value, int& out, const ValueRange<int>& b);
-std::optional<std::string> Convert(const nlohmann::json& value, float& out, const ValueRange<float>& b);
+std::optional<std::string> Convert(const nlohmann::json& value, float& out,
+                                   const ValueRange<float>& b);
 std::optional<std::string> Convert(const nlohmann::json& value, double& out,
                                    const ValueRange<double>& b);
-std::optional<std::string> Convert(const nlohmann::json& value, bool& out, const ValueRange<bool>& b);
+std::optional<std::string> Convert(const nlohmann::json& value, bool& out,
+                                   const ValueRange<bool>& b);
 std::optional<std::string> Convert(const nlohmann::json& value, std::string& out,
                                    const ValueRange<std::string>& b);
 // Index of the name `value` holds, or what was wrong ("expected one of A, B, found ...").

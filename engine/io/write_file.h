@@ -9,7 +9,9 @@
 
 namespace engine {
 
-// Creates the folders as needed. Errors name the file.
+// Creates the folders as needed. The temporary file "<file>.partial" is always made new and never
+// opened through a link; a link or anything else but a plain file at that name refuses the
+// write. Errors name the file.
 Result<void, WriteError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::span<const std::uint8_t> bytes);
 

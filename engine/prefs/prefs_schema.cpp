@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/one_line.h"
 #include "engine/prefs/sqlite_handle.h"
 
 namespace engine {
@@ -113,13 +114,14 @@ PrefsFileCheck InspectPrefsFile(sqlite3* db) {
     if (check.size() != 1 || check[0][0] != "ok") {
         std::string found;
         for (const auto& line : check) found += (found.empty() ? "" : "; ") + line[0];
-        return NotAStore(
-            fmt::format("integrity_check found damage: {}", found.empty() ? "no answer" : found));
+        return NotAStore(fmt::format("integrity_check found damage: {}",
+                                     found.empty() ? "no answer" : OnOneLine(found)));
     }
 
+    // Blank means nothing at all in the schema: a file holding any object (whatever its type
+    // says, in any case) is some database that is not to be written into.
     Rows tables;
-    if (int rc = Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", tables);
-        rc != SQLITE_OK) {
+    if (int rc = Query(db, "SELECT name FROM sqlite_schema", tables); rc != SQLITE_OK) {
         return Failure(db, rc, "reading the table list failed");
     }
     if (tables.empty() && stamped == 0) return {PrefsFileState::Blank, {}};

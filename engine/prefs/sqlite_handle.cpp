@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/one_line.h"
+
 namespace engine::sqlite {
 
 void DbCloser::operator()(sqlite3* db) const {
@@ -29,7 +31,8 @@ bool Execute(sqlite3* db, const char* sql) {
 
 std::string ErrorText(sqlite3* db) {
     const char* text = db ? sqlite3_errmsg(db) : nullptr;
-    return text ? text : "out of memory";
+    // SQLite quotes names out of the file, which may hold line breaks.
+    return text ? OnOneLine(text) : "out of memory";
 }
 
 Db Open(const std::filesystem::path& file, int flags, int busyTimeoutMs, std::string& error) {

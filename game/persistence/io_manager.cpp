@@ -19,7 +19,28 @@ bool IOManager::IsSaveDirectory(const std::string&) const {
     return fs::is_directory(SaveDirectory(), ec);
 }
 
+namespace {
+
+// Why the save folder may not be used, or "" when it really lies inside the data folder: a link
+// there leading elsewhere would put saves, and their deletes, outside.
+std::string SaveFolderProblem() {
+    auto below = engine::CheckBelow(IOManager::SaveDirectory(), engine::Paths::DataDir());
+    return below ? std::string() : "the save folder: " + below.Error().message;
+}
+
+}  // namespace
+
+engine::Result<fs::path, engine::PathError> IOManager::SavePath(const std::string& saveName) {
+    if (std::string problem = SaveFolderProblem(); !problem.empty())
+        return engine::PathError{problem};
+    return engine::JoinInside(SaveDirectory(), saveName);
+}
+
 void IOManager::CheckDirectory(const std::string&) const {
+    if (std::string problem = SaveFolderProblem(); !problem.empty()) {
+        engine::Log::Error("cannot use the save folder: {}", problem);
+        return;
+    }
     std::error_code ec;
     if (!fs::is_directory(SaveDirectory(), ec)) fs::create_directories(SaveDirectory(), ec);
     if (ec)
@@ -36,7 +57,7 @@ engine::Result<void, engine::LoadError> IOManager::Fail(const std::string& saveN
 
 engine::Result<void, engine::LoadError> IOManager::WriteText(const std::string& saveName,
                                                              const std::string& text) {
-    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    auto path = SavePath(saveName);
     if (!path) return Fail(saveName, path.Error().message);
     CheckDirectory();
     // A crash while saving keeps one whole save.
@@ -48,7 +69,7 @@ engine::Result<void, engine::LoadError> IOManager::WriteText(const std::string& 
 engine::Result<void, engine::LoadError> IOManager::ReadJson(const std::string& saveName,
                                                             nlohmann::json& out) {
     out = nullptr;
-    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    auto path = SavePath(saveName);
     if (!path) return Fail(saveName, path.Error().message);
     CheckDirectory();
     std::error_code ec;
@@ -69,7 +90,7 @@ engine::Result<void, engine::LoadError> IOManager::ReadJson(const std::string& s
 }
 
 void IOManager::Delete(const std::string& saveName) {
-    auto path = engine::JoinInside(SaveDirectory(), saveName);
+    auto path = SavePath(saveName);
     if (!path) {
         Fail(saveName, path.Error().message);
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Saves the fields of an object to a named file under the data directory's
 // "Scriptables" folder and loads them back into an existing object. A name
-// that would leave that folder is refused.
+// that would leave that folder is refused, and so is the folder itself when it
+// is a link (or sits under one) that leads outside the data directory.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,4 +56,7 @@ private:
                                                      nlohmann::json& out);
     static engine::Result<void, engine::LoadError> Fail(const std::string& saveName,
                                                         const std::string& what);
+    // The save file's path once the folder and the name are known to stay inside, or why not.
+    static engine::Result<std::filesystem::path, engine::PathError> SavePath(
+        const std::string& saveName);
 };

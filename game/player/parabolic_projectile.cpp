@@ -1,5 +1,9 @@
 #include "game/player/parabolic_projectile.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/io/json_asset.h"
 #include "engine/io/json_math.h"
@@ -66,9 +70,15 @@ engine::Result<ParabolicProjectile, engine::LoadError> ParabolicProjectile::Load
     const std::string& path) {
     return engine::LoadJsonAsset(path, [](engine::JsonReader& r) {
         ParabolicProjectile p;
-        p.m_Ease = engine::ReadCurve(r, "m_Ease");
+        // Progress along the flight: an ease below 0 flies the axe backwards and one that
+        // ends short of 1 never reaches the block, and either way no block is ever hit.
+        p.m_Ease = engine::ReadCurve(r, "m_Ease", engine::AtLeast(0.f), engine::AtLeast(0.f));
         if (r.Ok() && p.m_Ease.keys().size() < 2)
             r.Fail("m_Ease", "an ease curve of at least two keys");
+        if (r.Ok() && std::abs(p.m_Ease.Evaluate(1.f) - 1.f) > 1e-4f)
+            r.Fail("m_Ease", fmt::format("expected an ease that reaches 1 at time 1 (the target), "
+                                         "found {}",
+                                         p.m_Ease.Evaluate(1.f)));
         p.m_JumpPower = r.Required<float>("m_JumpPower", engine::Between(0.f, 100.f));
         p.m_Speed = r.Required<float>("m_Speed", engine::Between(0.01f, 60.f));
         r.RejectOtherFields();

@@ -6,6 +6,11 @@
 
 namespace {
 
+// Levels are counts of purchases: past ten thousand a formula only overflows.
+const engine::ValueRange<int> kLevels = engine::Between(0, 10000);
+// A multiplier of 0 or less makes every later level free or worthless.
+const engine::ValueRange<float> kMultiplier = engine::GreaterThan(0.f);
+
 UpgradeProperty::ValueField ReadValueField(engine::JsonReader& r) {
     UpgradeProperty::ValueField field;
     field.value = r.OptionalList("value", [](engine::JsonReader& e) { return e.As<float>(); });
@@ -16,7 +21,7 @@ UpgradeProperty::ValueField ReadValueField(engine::JsonReader& r) {
 UpgradeProperty::DependencyRequirement ReadDependency(engine::JsonReader& r) {
     UpgradeProperty::DependencyRequirement dependency;
     dependency.dependencyID = r.Required<std::string>("dependencyID");
-    dependency.requiredLevel = r.Required<int>("requiredLevel");
+    dependency.requiredLevel = r.Required<int>("requiredLevel", kLevels);
     r.RejectOtherFields();
     return dependency;
 }
@@ -32,7 +37,7 @@ LevelRange ReadLevelRange(engine::JsonReader& r) {
 SpecialLevelsResourcesNeeded ReadResourceNeeded(engine::JsonReader& r) {
     SpecialLevelsResourcesNeeded need;
     need.ressourceType = r.Enum("ressourceType", kResourceTypeNames);
-    need.ressourceAmount = r.Required<float>("ressourceAmount");
+    need.ressourceAmount = r.Required<float>("ressourceAmount", engine::AtLeast(0.f));
     need.scaleWithLevel = r.Optional("scaleWithLevel", false);
     need.scaleFactor = r.Optional("scaleFactor", 0.0f);
     r.RejectOtherFields();
@@ -68,23 +73,24 @@ UpgradeProperty ReadUpgradeProperty(engine::JsonReader& r) {
         r.Fail("uniqueID", "expected an identity, found \"\" (levels are stored under it)");
     }
     p.icon = r.OptionalFile("icon");
-    p.defaultLevel = r.Optional("defaultLevel", p.defaultLevel);
-    p.defaultMaxLevel = r.Optional("defaultMaxLevel", p.defaultMaxLevel);
+    p.defaultLevel = r.Optional("defaultLevel", p.defaultLevel, kLevels);
+    p.defaultMaxLevel = r.Optional("defaultMaxLevel", p.defaultMaxLevel, kLevels);
     if (r.Ok() && p.defaultMaxLevel < p.defaultLevel) {
         r.Fail("defaultMaxLevel", "expected at least defaultLevel (" +
                                       std::to_string(p.defaultLevel) + "), found " +
                                       std::to_string(p.defaultMaxLevel));
     }
     p.doesRequiredLevel = r.Optional("doesRequiredLevel", p.doesRequiredLevel);
-    p.LevelRequired = r.Optional("LevelRequired", p.LevelRequired);
+    p.LevelRequired = r.Optional("LevelRequired", p.LevelRequired, kLevels);
     p.marketLevel = r.Optional("marketLevel", p.marketLevel);
     p.hasCooldown = r.Optional("hasCooldown", p.hasCooldown);
-    p.cooldownTimeInSeconds = r.Optional("cooldownTimeInSeconds", p.cooldownTimeInSeconds);
+    p.cooldownTimeInSeconds =
+        r.Optional("cooldownTimeInSeconds", p.cooldownTimeInSeconds, engine::AtLeast(0.f));
 
     p.valueFormulaType = r.Enum("valueFormulaType", kFormulaTypeNames);
     p.initialValue = r.Optional("initialValue", p.initialValue);
     p.valueAdditioner = r.Optional("valueAdditioner", p.valueAdditioner);
-    p.valueMultiplier = r.Optional("valueMultiplier", p.valueMultiplier);
+    p.valueMultiplier = r.Optional("valueMultiplier", p.valueMultiplier, kMultiplier);
     p.logBase = r.Optional("logBase", p.logBase);
     p.midpoint = r.Optional("midpoint", p.midpoint);
     p.steepness = r.Optional("steepness", p.steepness);
@@ -99,7 +105,7 @@ UpgradeProperty ReadUpgradeProperty(engine::JsonReader& r) {
 
     p.costFormulaType = r.Enum("costFormulaType", kFormulaTypeNames);
     p.initialCost = r.Optional("initialCost", p.initialCost);
-    p.costMultiplier = r.Optional("costMultiplier", p.costMultiplier);
+    p.costMultiplier = r.Optional("costMultiplier", p.costMultiplier, kMultiplier);
     p.nonLinearCostMultiplier = r.Optional("nonLinearCostMultiplier", p.nonLinearCostMultiplier);
     p.firstLevelsCosts =
         r.OptionalList("firstLevelsCosts", [](engine::JsonReader& e) { return e.As<int>(); });

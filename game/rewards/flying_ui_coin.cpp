@@ -21,6 +21,7 @@ std::vector<FlyingUiCoin*>& AllIcons() {
 }  // namespace
 
 void FlyingUiCoin::Awake() {
+    listIndex_ = AllIcons().size();
     AllIcons().push_back(this);
     listed_ = true;
     if (engine::Transform* p = transform().parent()) m_ParentTransform = &p->gameObject();
@@ -102,8 +103,18 @@ void FlyingUiCoin::CompleteCoinMovement(ResourceType i_Type, float i_CoinValue,
 }
 
 void FlyingUiCoin::OnDestroy() {
-    if (listed_) std::erase(AllIcons(), this);
+    if (!listed_) return;
+    // The last icon takes this one's place: a scene of many icons is torn down in linear time.
+    std::vector<FlyingUiCoin*>& icons = AllIcons();
+    FlyingUiCoin* last = icons.back();
+    icons[listIndex_] = last;
+    last->listIndex_ = listIndex_;
+    icons.pop_back();
     listed_ = false;
+}
+
+size_t FlyingUiCoin::ListedCount() {
+    return AllIcons().size();
 }
 
 int FlyingUiCoin::CreditAllInFlight() {

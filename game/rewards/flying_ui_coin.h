@@ -29,6 +29,8 @@ public:
     static int CreditAllInFlight();
     // What the icons of `type` still in the air will add when they arrive.
     static float ValueInFlight(ResourceType type);
+    // How many icons are awake and not yet destroyed.
+    static size_t ListedCount();
 
 protected:
     void Awake() override;
@@ -49,5 +51,6 @@ private:
     Flight current_;
     bool flying_ = false;
     bool listed_ = false;
-    uint32_t flight_ = 0;  // which flight a pending move belongs to
+    size_t listIndex_ = 0;  // this icon's place in the list of awake icons
+    uint32_t flight_ = 0;   // which flight a pending move belongs to
 };

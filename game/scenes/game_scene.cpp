@@ -169,9 +169,11 @@ void BuildWorld(const layouts::UiLayout& ui) {
     });
 }
 
+constexpr const char* kFlyingCoin = "FlyingUICoin";
+
 void RegisterRewardTemplates() {
     engine::TemplateRegistry::Get().Register(engine::ObjectTemplate{
-        "FlyingUICoin", [](GameObject& root) {
+        kFlyingCoin, [](GameObject& root) {
             engine::ui::RectTransform::Ensure(root).SetSizeDelta({50.f, 50.f});
             auto* image = root.AddComponent<engine::ui::Image>();
             image->SetRaycastTarget(false);
@@ -188,6 +190,17 @@ void SetGameSceneOptions(const GameSceneOptions& options) {
 
 const GameSceneOptions& CurrentGameSceneOptions() {
     return Options();
+}
+
+std::span<const std::string_view> GameTemplateNames() {
+    static constexpr std::string_view kNames[] = {block_templates::kVoxel,
+                                                  block_templates::kBlock,
+                                                  player_templates::kCharacter,
+                                                  player_templates::kAxe,
+                                                  player_templates::kHitEffect,
+                                                  player_templates::kDamageText,
+                                                  kFlyingCoin};
+    return kNames;
 }
 
 void BuildGameScene() {
@@ -219,7 +232,7 @@ void BuildGameScene() {
     add("RewardManager")->AddComponent<RewardManager>();
     add("InFlightRewardSaver")->AddComponent<InFlightRewardSaver>();
 
-    auto pools = PoolDefinitionsAsset::Load();
+    auto pools = PoolDefinitionsAsset::Load(PoolDefinitionsAsset::kAssetPath, GameTemplateNames());
     PoolManager* poolManager =
         add("PoolManager")->AddComponentWith<PoolManager>([&](PoolManager& m) {
             if (pools) pools->ApplyTo(m);

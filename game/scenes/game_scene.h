@@ -1,5 +1,8 @@
 #pragma once
 // The game scene: managers, the block loop in front of the camera, and the HUD.
+#include <span>
+#include <string_view>
+
 namespace scenes {
 
 // Choices the program makes for the game scene before it is built.
@@ -10,5 +13,8 @@ void SetGameSceneOptions(const GameSceneOptions& options);
 const GameSceneOptions& CurrentGameSceneOptions();
 
 void BuildGameScene();
+
+// The names of the object templates the game scene registers, which pools may name.
+std::span<const std::string_view> GameTemplateNames();
 
 }  // namespace scenes

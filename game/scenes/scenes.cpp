@@ -36,7 +36,9 @@ void RegisterScenes(engine::Engine& engine) {
 std::optional<std::string> CheckDataAssets() {
     if (auto c = GameConfig::Load(); !c) return c.Error().message;
     if (auto l = LevelSetter::Load(); !l) return l.Error().message;
-    if (auto p = PoolDefinitionsAsset::Load(); !p) return p.Error().message;
+    if (auto p = PoolDefinitionsAsset::Load(PoolDefinitionsAsset::kAssetPath, GameTemplateNames());
+        !p)
+        return p.Error().message;
     if (auto r = ResourcesData::Load(); !r) return r.Error().message;
     if (auto i = ItemsData::Load(); !i) return i.Error().message;
     if (auto w = WeaponData::Load(); !w) return w.Error().message;

@@ -1,6 +1,7 @@
 #include "game/services/pool_manager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -97,16 +98,22 @@ constexpr std::array<engine::EnumName<SceneType>, 2> kSceneTypeNames{{
     {SceneType::DontDestroy, "DontDestroy"},
 }};
 
-PoolDefinitionsAsset ReadPools(engine::JsonReader& r) {
+PoolDefinitionsAsset ReadPools(engine::JsonReader& r, std::span<const std::string_view> templates) {
     PoolDefinitionsAsset a;
     a.TypeLoad = r.Enum("TypeLoad", kSceneTypeNames, SceneType::OnceLoad);
     engine::JsonReader items = r.Object("PoolItems");
     std::vector<ePoolItem> keys =
         items.List("keyData", [](engine::JsonReader& e) { return e.AsEnum(kPoolItemNames); });
     std::vector<std::pair<std::string, int>> values =
-        items.List("valueData", [](engine::JsonReader& e) {
-            std::pair value{e.Required<std::string>("Template"),
-                            e.Required<int>("Quantity", engine::AtLeast(0))};
+        items.List("valueData", [templates](engine::JsonReader& e) {
+            std::pair value{
+                e.Required<std::string>("Template"),
+                e.Required<int>("Quantity",
+                                engine::Between(0, PoolDefinitionsAsset::kMaxQuantity))};
+            if (e.Ok() && !templates.empty() &&
+                std::find(templates.begin(), templates.end(), value.first) == templates.end())
+                e.Fail("Template", fmt::format("expected one of {}, found \"{}\"",
+                                               fmt::join(templates, ", "), value.first));
             e.RejectOtherFields();
             return value;
         });
@@ -125,8 +132,9 @@ PoolDefinitionsAsset ReadPools(engine::JsonReader& r) {
 }  // namespace
 
 engine::Result<PoolDefinitionsAsset, engine::LoadError> PoolDefinitionsAsset::Load(
-    const std::string& path) {
-    return engine::LoadJsonAsset(path, ReadPools);
+    const std::string& path, std::span<const std::string_view> templates) {
+    return engine::LoadJsonAsset(
+        path, [templates](engine::JsonReader& r) { return ReadPools(r, templates); });
 }
 
 void PoolDefinitionsAsset::ApplyTo(PoolManager& manager) const {

@@ -4,6 +4,7 @@
 // back, never destroyed.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/result.h"
@@ -58,8 +59,14 @@ struct PoolDefinitionsAsset {
     std::vector<Entry> entries;  // in authored order, later duplicates replacing earlier ones
 
     static constexpr const char* kAssetPath = "data/Pools.json";
+    // Every pool is made in full at start, so its size is bounded: 10,000 copies is more than
+    // twice the largest block's voxels (a billion took the memory of the whole machine).
+    static constexpr int kMaxQuantity = 10000;
+    // With `templates`, each entry must name one of them (the templates the game scene
+    // registers): a pool of an unknown template would leave a game where nothing appears.
+    // Without, names are resolved by ApplyTo alone.
     static engine::Result<PoolDefinitionsAsset, engine::LoadError> Load(
-        const std::string& path = kAssetPath);
+        const std::string& path = kAssetPath, std::span<const std::string_view> templates = {});
     // Looks each template up among the registered ones; an unknown name is
     // logged and its kind left undefined.
     void ApplyTo(PoolManager& manager) const;

@@ -124,15 +124,87 @@ TEST(CliOptionsTest, BadAutoplayFlagsExitTwoWithOneLine) {
     }
 }
 
+// Every number is read whole and strictly; a refusal is one line saying what is wanted.
+TEST(CliOptionsTest, NumbersAreReadStrictlyWithPlainMessages) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;  // the whole line, or "" when the line parses
+    };
+    const std::vector<Case> cases = {
+        {{"--seconds", "nan"}, "cleave: --seconds must be a number greater than 0, not 'nan'"},
+        {{"--seconds", "inf"}, "cleave: --seconds must be a number greater than 0, not 'inf'"},
+        {{"--seconds", "-inf"}, "cleave: --seconds must be a number greater than 0, not '-inf'"},
+        {{"--seconds", "1e400"}, "cleave: --seconds must be a number greater than 0, not '1e400'"},
+        {{"--seconds", "0"}, "cleave: --seconds must be a number greater than 0, not '0'"},
+        {{"--seconds", "-5"}, "cleave: --seconds must be a number greater than 0, not '-5'"},
+        {{"--seconds", "5s"}, "cleave: --seconds must be a number greater than 0, not '5s'"},
+        {{"--seconds", " 5"}, "cleave: --seconds must be a number greater than 0, not ' 5'"},
+        {{"--seconds", ""}, "cleave: --seconds must be a number greater than 0, not ''"},
+        {{"--seconds", "1e18", "--frames", "3"}, ""},
+        {{"--seconds", "0.5"}, ""},
+        {{"--frames", "0"}, "cleave: --frames must be a whole number of at least 1, not '0'"},
+        {{"--frames", "2.5"}, "cleave: --frames must be a whole number of at least 1, not '2.5'"},
+        {{"--frames", "99999999999999999999"},
+         "cleave: --frames must be a whole number of at least 1, not '99999999999999999999'"},
+        {{"--frames", "9223372036854775807"}, ""},
+        {{"--seed", "abc"},
+         "cleave: --seed must be a whole number from 0 to 4294967295, not 'abc'"},
+        {{"--seed", "4294967296"},
+         "cleave: --seed must be a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "-1"}, "cleave: --seed must be a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "0x10"},
+         "cleave: --seed must be a whole number from 0 to 4294967295, not '0x10'"},
+        {{"--demo-block", "65"},
+         "cleave: --demo-block must be a whole number from 1 to 64, not '65'"},
+        {{"--demo-block", "1e1"},
+         "cleave: --demo-block must be a whole number from 1 to 64, not '1e1'"},
+        {{"--size", "540x960x2"},
+         "cleave: --size wants WIDTHxHEIGHT, e.g. 540x960, not '540x960x2'"},
+        {{"--size", "99999999999x960"},
+         "cleave: --size wants WIDTHxHEIGHT, e.g. 540x960, not '99999999999x960'"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        auto r = Parse(c.args, o);
+        const std::string where = std::string(c.args[0]) + " " + c.args[1];
+        if (*c.message == '\0') {
+            EXPECT_TRUE(r.run) << where << ": " << r.output;
+            continue;
+        }
+        EXPECT_FALSE(r.run) << where;
+        EXPECT_EQ(r.exitCode, 2) << where;
+        EXPECT_EQ(r.output, c.message) << where;
+    }
+}
+
+TEST(CliOptionsTest, NumbersThatPassKeepTheirValue) {
+    Options o;
+    ASSERT_TRUE(
+        Parse({"--seconds", "1e18", "--frames", "3", "--seed", "42", "--demo-block", "8"}, o).run);
+    EXPECT_EQ(o.seconds, 1e18);
+    EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.demoBlock, 8);
+}
+
+TEST(CliOptionsTest, VersionIsOneLineAndExitsZero) {
+    Options o;
+    auto r = Parse({"--version"}, o);
+    EXPECT_FALSE(r.run);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.rfind("cleave 0.", 0), 0u) << r.output;
+    EXPECT_EQ(r.output.find('\n'), std::string::npos) << r.output;
+}
+
 TEST(CliOptionsTest, HelpListsFlagsAndExitsZero) {
     Options o;
     auto r = Parse({"--help"}, o);
     EXPECT_FALSE(r.run);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data", "--size",
-          "--fullscreen", "--screenshot", "--script", "--bench-render", "--demo-block",
-          "--autoplay", "--seed", "--report", "--spend-log", "--stats", "--tap-remover"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--seconds", "--reset-data",
+                             "--size", "--fullscreen", "--screenshot", "--script", "--bench-render",
+                             "--demo-block", "--autoplay", "--seed", "--report", "--spend-log",
+                             "--stats", "--tap-remover", "--version"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 

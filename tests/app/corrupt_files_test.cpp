@@ -158,6 +158,52 @@ INSTANTIATE_TEST_SUITE_P(
                    "SoundEffects.valueData[0].AudioClip: file \"sounds/left_step.wav\""},
         AssetFault{"BrokenSound", Write("sounds/left_step.wav", Garbage(500)), "data/Sounds.json",
                    "SoundEffects.valueData[0].AudioClip: "},
+        // Data the loaders used to take that left a game where no block is ever broken,
+        // or that took all the memory there was.
+        AssetFault{"UnknownPoolTemplate",
+                   Edit("Pools.json", "/PoolItems/valueData/0/Template", "Voxels"),
+                   "data/Pools.json",
+                   "PoolItems.valueData[0].Template: expected one of Voxel, _VoxlandBlock, "
+                   "PlayerCharacter, Axe, AxeExplode_FX, DamageTextEffect, FlyingUICoin, found "
+                   "\"Voxels\""},
+        AssetFault{"HugePool", Edit("Pools.json", "/PoolItems/valueData/0/Quantity", 1000000000),
+                   "data/Pools.json",
+                   "PoolItems.valueData[0].Quantity: expected an integer from 0 to 10000, found "
+                   "1000000000"},
+        AssetFault{
+            "StaminaMultiplierZero",
+            Edit("GameConfig.json", "/CharacterSettings/StaminaMultiplier", 0),
+            "data/GameConfig.json",
+            "CharacterSettings.StaminaMultiplier: expected a number greater than 0, found 0"},
+        AssetFault{"CostMultiplierZero",
+                   Edit("PowerData.json", "/upgradeData/properties/0/property/costMultiplier", 0),
+                   "data/PowerData.json",
+                   "upgradeData.properties[0].property.costMultiplier: expected a number greater "
+                   "than 0, found 0"},
+        AssetFault{"NegativeEase", Edit("AxeFlight.json", "/m_Ease/1/value", -1),
+                   "data/AxeFlight.json",
+                   "m_Ease[1].value: expected a number of at least 0, found -1"},
+        AssetFault{"NegativeEaseTime", Edit("AxeFlight.json", "/m_Ease/0/time", -1),
+                   "data/AxeFlight.json",
+                   "m_Ease[0].time: expected a number of at least 0, found -1"},
+        AssetFault{"EaseEndingShort", Edit("AxeFlight.json", "/m_Ease/1/value", 0.5),
+                   "data/AxeFlight.json",
+                   "m_Ease: expected an ease that reaches 1 at time 1 (the target), found 0.5"},
+        AssetFault{"NegativeShakeDuration",
+                   Edit("GameConfig.json", "/CameraSettings/ShakeSetting/shakeDuration", -0.5),
+                   "data/GameConfig.json",
+                   "CameraSettings.ShakeSetting.shakeDuration: expected a number of at least 0, "
+                   "found -0.5"},
+        AssetFault{"XpTargetZero",
+                   Edit("GameConfig.json", "/CharacterSettings/XpTargetCurve/0/value", 0),
+                   "data/GameConfig.json",
+                   "CharacterSettings.XpTargetCurve[0].value: expected a number greater than 0, "
+                   "found 0"},
+        AssetFault{"HugeLevel",
+                   Edit("WeaponData.json", "/Items/0/PowerMulitplier/defaultMaxLevel", 1000000),
+                   "data/WeaponData.json",
+                   "Items[0].PowerMulitplier.defaultMaxLevel: expected an integer from 0 to 10000, "
+                   "found 1000000"},
         // A file where the folder should be: unreadable to every user, root included.
         AssetFault{"DataFolderIsAFile",
                    [](const fs::path& assets) {

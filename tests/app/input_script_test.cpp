@@ -67,6 +67,12 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsWrong) {
         {"1 click 10", "s:1: click wants X Y (window points, or shares like 50%)"},
         {"1 click left top", "s:1: 'left top' is not a place in the window"},
         {"1 click -5 3", "s:1: '-5 3' is not a place in the window"},
+        // Past any window: the share used to become an infinite number of points.
+        {"1 click 27777777777777777777777777777777777777777770% 30%",
+         "s:1: '27777777777777777777777777777777777777777770% 30%' is not a place in the window"},
+        {"1 click 101% 30%", "s:1: '101% 30%' is not a place in the window"},
+        {"1 click 16385 3", "s:1: '16385 3' is not a place in the window"},
+        {"1 resize 1e300 1e300", "s:1: '1e300 1e300' is not a window size (64 to 16384)"},
         {"1 key space", "s:1: unknown key 'space'"},
         {"1 focus maybe", "s:1: focus wants lost or gained, not 'maybe'"},
         {"1 screenshot", "s:1: screenshot wants a file name"},

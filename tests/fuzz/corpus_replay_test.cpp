@@ -41,7 +41,13 @@ TEST_P(CorpusReplayTest, EveryInputPassesItsChecks) {
 INSTANTIATE_TEST_SUITE_P(Harnesses, CorpusReplayTest,
                          ::testing::Values(Harness{"save_stream", fuzz::SaveStream},
                                            Harness{"data_assets", fuzz::DataAssets},
-                                           Harness{"number_format", fuzz::NumberTexts}),
+                                           Harness{"number_format", fuzz::NumberTexts},
+                                           Harness{"store_file", fuzz::StoreFile},
+                                           Harness{"png_image", fuzz::PngImage},
+                                           Harness{"wav_sound", fuzz::WavSound},
+                                           Harness{"ttf_font", fuzz::TrueTypeFont},
+                                           Harness{"input_script", fuzz::InputScriptText},
+                                           Harness{"command_line", fuzz::CommandLine}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// One TrueType font, read with stb_truetype: metrics, advances and kerning for layout, and glyph
-// bitmaps for the atlas. Sizes are the em size in pixels (a UI font size of 14 is a 14-pixel em).
+// One TrueType font, read with FreeType: metrics, advances and kerning for layout, and glyph
+// bitmaps for the atlas. A font is checked whole when it loads (table directory, glyph places,
+// advances, every outline), so a damaged file is refused at once and never read past its end.
+// Sizes are the em size in pixels (a UI font size of 14 is a 14-pixel em).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,7 +32,8 @@ struct GlyphBitmap {
 
 class FontFace {
 public:
-    // Errors name the file: "<file>: not found", "<file>: not a TrueType font".
+    // Errors name the file: "<file>: not found", "<file>: not a TrueType font",
+    // "<file>: damaged font (<what>)".
     static Result<std::shared_ptr<const FontFace>, LoadError> Load(
         const std::filesystem::path& file);
     static Result<std::shared_ptr<const FontFace>, LoadError> FromBytes(std::string name,
@@ -55,7 +58,7 @@ private:
     float Scale(float emPixels) const;
 
     std::string name_;
-    std::string bytes_;  // stb_truetype reads the font in place
+    std::string bytes_;  // FreeType reads the font in place
     std::unique_ptr<Info> info_;
     std::uint32_t id_;
     bool hasKerning_ = false;

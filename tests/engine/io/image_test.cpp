@@ -74,6 +74,51 @@ TEST(ImageTest, ErrorsNameTheFileAndTheReason) {
     }
 }
 
+// A PNG's header alone: signature and an IHDR chunk (stb_image does not check its CRC).
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    auto u32 = [&png](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
+    };
+    u32(13);
+    png += "IHDR";
+    u32(width);
+    u32(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);
+    u32(0);
+    return png;
+}
+
+TEST(ImageTest, OtherFormatsAndHugePicturesAreRefusedUnread) {
+    struct Case {
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"GIF89a\x01\x00\x01\x00\x00\x00\x00;", "x: not an image (not a PNG file)"},
+        {"\xff\xd8\xff\xe0\x00\x10JFIF", "x: not an image (not a PNG file)"},
+        {"BM\x1e\x00\x00\x00", "x: not an image (not a PNG file)"},
+        {"\x89PNG", "x: not an image (not a PNG file)"},
+        // A chunk whose name holds a line break: stb_image quotes the name in its reason.
+        {PngHeader(4, 2) + std::string("\0\0\0\0\n\nab\0\0\0\0", 12),
+         "x: not an image (\\n\\nab PNG chunk not known)"},
+        // An IDAT that says it holds 1.2 GB in a file of 100 bytes: stb_image took 2 GB for it.
+        {PngHeader(1, 1) + std::string("\x49\x44\x41\x54"
+                                       "IDATx^"),
+         "x: not an image (a chunk runs past the end of the file)"},
+        {PngHeader(100000, 1),
+         "x: not an image (100000x1 pixels, more than the 8192 a side pictures may have)"},
+        {PngHeader(8193, 8193),
+         "x: not an image (8193x8193 pixels, more than the 8192 a side pictures may have)"},
+    };
+    for (const Case& c : cases) {
+        auto image = Image::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()), "x");
+        ASSERT_FALSE(image.Ok()) << c.says;
+        EXPECT_EQ(image.Error().message, c.says);
+    }
+}
+
 TEST(ImageTest, GetPixelClampsAndSetPixelIgnoresOutside) {
     Image image(3, 2, Rgba8{1, 1, 1, 1});
     image.SetPixel(0, 0, Rgba8{9, 0, 0, 255});

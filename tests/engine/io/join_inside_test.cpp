@@ -64,5 +64,41 @@ TEST(JoinInsideTest, RefusesALinkThatLeadsOutside) {
     EXPECT_TRUE(JoinInside(scratch.Path() / "base", "not/made/yet").Ok());
 }
 
+TEST(JoinInsideTest, ALinkToAPlaceNotMadeYetOrALoopIsRefusedToo) {
+    testing::ScratchDir scratch;
+    fs::create_directories(scratch.Path() / "base");
+    // A link to nowhere yet reads as a plain name to weakly_canonical; it leads outside all
+    // the same once its target is made.
+    fs::create_directory_symlink(scratch.Path() / "later", scratch.Path() / "base/soon");
+    fs::create_directory_symlink(scratch.Path() / "base/loop", scratch.Path() / "base/loop");
+    fs::create_directory_symlink("real", scratch.Path() / "base/relative");
+    const auto soon = JoinInside(scratch.Path() / "base", "soon/save");
+    ASSERT_FALSE(soon.Ok());
+    EXPECT_NE(soon.Error().message.find("it leads outside"), std::string::npos);
+    const auto loop = JoinInside(scratch.Path() / "base", "loop/save");
+    ASSERT_FALSE(loop.Ok());
+    EXPECT_NE(loop.Error().message.find("where it leads cannot be checked"), std::string::npos)
+        << loop.Error().message;
+    EXPECT_TRUE(JoinInside(scratch.Path() / "base", "relative/save").Ok())
+        << "a relative link to a folder not made yet inside";
+}
+
+TEST(JoinInsideTest, CheckBelowFollowsLinksToTheirRealPlace) {
+    testing::ScratchDir scratch;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data / "real");
+    fs::create_directories(scratch.Path() / "elsewhere");
+    fs::create_directory_symlink(data / "real", data / "in");
+    fs::create_directory_symlink(scratch.Path() / "elsewhere", data / "out");
+    fs::create_directory_symlink(data, data / "self");
+    fs::create_directory_symlink(data, scratch.Path() / "through");
+    EXPECT_TRUE(CheckBelow(data / "in", data).Ok());
+    EXPECT_TRUE(CheckBelow(data / "not-made", data).Ok());
+    EXPECT_TRUE(CheckBelow(scratch.Path() / "through" / "in", scratch.Path() / "through").Ok());
+    EXPECT_FALSE(CheckBelow(data / "out", data).Ok());
+    EXPECT_FALSE(CheckBelow(data / "self", data).Ok()) << "the folder itself is not below it";
+    EXPECT_FALSE(CheckBelow(data / "in" / ".." / ".." / "x", data).Ok());
+}
+
 }  // namespace
 }  // namespace engine

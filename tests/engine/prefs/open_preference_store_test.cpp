@@ -103,6 +103,7 @@ TEST_P(StoreStateTest, OpensAsItShouldAndKeepsEveryReadableRow) {
     LogCapture log;
     PrefsOpenResult result = OpenPreferenceStore(dir_.Path());
     ASSERT_EQ(result.status, state.status) << result.problem << "\n" << Dump(log);
+    EXPECT_EQ(result.problem.find('\n'), std::string::npos) << "one line: " << result.problem;
     if (state.status == PrefsStoreStatus::Refused) {
         EXPECT_TRUE(log.Lines().empty()) << "the program reports a refusal\n" << Dump(log);
     } else {
@@ -229,6 +230,32 @@ Prepared AnotherProgramsDatabase(const fs::path& dir) {
     return {{}, test::ReadFile(dir / "prefs.sqlite")};
 }
 
+// The store's table with its schema row's type spelt "tabLe" and no version: it used to pass
+// as a blank file, get stamped with the version and then fail, changed.
+Prepared ATableOfAnotherTypeName(const fs::path& dir) {
+    test::MakeTextStore(dir, 3);
+    {
+        test::RawDb raw(dir / "prefs.sqlite");
+        EXPECT_TRUE(raw.Execute("PRAGMA writable_schema = ON"));
+        EXPECT_TRUE(raw.Execute("UPDATE sqlite_schema SET type = 'tabLe' WHERE name = 'prefs'"));
+        EXPECT_TRUE(raw.Execute("PRAGMA user_version = 0"));
+    }
+    return {{}, test::ReadFile(dir / "prefs.sqlite")};
+}
+
+// SQLite's report quotes the broken table's name, line break and all.
+Prepared ASchemaNameWithALineBreak(const fs::path& dir) {
+    {
+        test::RawDb raw(dir / "prefs.sqlite");
+        EXPECT_TRUE(raw.Execute("CREATE TABLE \"x\ny\" (a)"));
+        EXPECT_TRUE(raw.Execute("PRAGMA writable_schema = ON"));
+        EXPECT_TRUE(
+            raw.Execute("UPDATE sqlite_schema SET sql = 'CREATE TABLE broken (' "
+                        "WHERE name = 'x\ny'"));
+    }
+    return {{}, test::ReadFile(dir / "prefs.sqlite")};
+}
+
 Prepared NewerVersion(const fs::path& dir) {
     test::MakeTextStore(dir, 30);
     EXPECT_TRUE(test::RawDb(dir / "prefs.sqlite").Execute("PRAGMA user_version = 2"));
@@ -288,6 +315,10 @@ const StoreState kStates[] = {
      FileAfter::MovedAside},
     {"AnotherProgramsDatabase", AnotherProgramsDatabase, Fresh, LogLevel::Warning,
      "schema version is 0, expected 1", FileAfter::MovedAside},
+    {"ATableOfAnotherTypeName", ATableOfAnotherTypeName, Fresh, LogLevel::Warning,
+     "schema version is 0", FileAfter::MovedAside},
+    {"ASchemaNameWithALineBreak", ASchemaNameWithALineBreak, Fresh, LogLevel::Warning,
+     "malformed database schema (x\\ny)", FileAfter::MovedAside},
     {"NewerVersion", NewerVersion, Refused, LogLevel::Error, "", FileAfter::Untouched},
     {"NewerAndDamaged", NewerAndDamaged, Refused, LogLevel::Error, "", FileAfter::Untouched},
     {"AFifoInItsPlace", AFifoInItsPlace, MemoryOnly, LogLevel::Error,

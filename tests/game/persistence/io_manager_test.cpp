@@ -1,8 +1,15 @@
 #include "game/persistence/io_manager.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/io/read_file.h"
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/scratch_dir.h"
@@ -251,6 +258,114 @@ TEST_F(IOManagerTest, AFileThatIsNotASaveIsNamedAndKept) {
     EXPECT_TRUE(io->Load("folder", target));  // not a file: reported as a missing save
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, IOManager::kMissingSave), 1);
     EXPECT_EQ(target.coins, 1);
+}
+
+// Links planted in or at the save folder. Each case makes its links in a data folder of its own,
+// beside a folder outside holding "save", the file a redirected write would overwrite.
+struct PlantedLink {
+    const char* name;
+    std::function<void(const std::filesystem::path& data, const std::filesystem::path& outside)>
+        plant;
+    const char* says;  // in the refusal
+    bool loadRefused;  // a load of "save" is refused too (else it finds no save)
+};
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST_F(IOManagerTest, LinksLeadingOutsideAreRefusedAndTheirTargetsKept) {
+    namespace fs = std::filesystem;
+    const std::vector<PlantedLink> cases = {
+        {"save folder is a link outside",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_directory_symlink(outside, data / "Scriptables");
+         },
+         "outside", true},
+        {"save folder is a link to a link outside",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_directory_symlink(outside, data / "hop");
+             fs::create_directory_symlink(data / "hop", data / "Scriptables");
+         },
+         "outside", true},
+        {"save folder is a link to a folder not made yet outside",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_directory_symlink(outside / "later", data / "Scriptables");
+         },
+         "outside", true},
+        {"save folder is a link to the data folder itself",
+         [](const fs::path& data, const fs::path&) {
+             fs::create_directory_symlink(data, data / "Scriptables");
+         },
+         "itself", true},
+        {"save folder is a loop of links",
+         [](const fs::path& data, const fs::path&) {
+             fs::create_directory_symlink(data / "Scriptables", data / "Scriptables");
+         },
+         "cannot be checked", true},
+        {"save file is a link outside",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_directories(data / "Scriptables");
+             fs::create_symlink(outside / "save", data / "Scriptables" / "save");
+         },
+         "leads outside", true},
+        {"temporary file is a planted link",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_directories(data / "Scriptables");
+             fs::create_symlink(outside / "save", data / "Scriptables" / "save.partial");
+         },
+         "save.partial is in the way and is not a plain file", false},
+    };
+    engine::testing::ScratchDir elsewhere;
+    int n = 0;
+    for (const PlantedLink& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir.Path() / ("data" + std::to_string(n));
+        const fs::path outside = elsewhere.Path() / ("outside" + std::to_string(n++));
+        fs::create_directories(data);
+        fs::create_directories(outside);
+        std::ofstream(outside / "save") << "precious";
+        c.plant(data, outside);
+        engine::Paths::SetDataDir(data);
+        const std::set<std::string> before = Names(outside);
+
+        Small s;
+        auto saved = io->Save("save", s);
+        ASSERT_FALSE(saved);
+        EXPECT_NE(saved.Error().message.find(c.says), std::string::npos) << saved.Error().message;
+        Small loaded;
+        loaded.coins = -1;
+        EXPECT_EQ(!io->Load("save", loaded), c.loadRefused);
+        EXPECT_EQ(loaded.coins, -1);
+        io->Delete("save");
+        io->CheckDirectory();
+
+        EXPECT_EQ(engine::ReadWholeFile(outside / "save").Value(), "precious");
+        EXPECT_EQ(Names(outside), before) << "nothing was made or removed outside";
+    }
+}
+
+TEST_F(IOManagerTest, LinksThatStayInsideTheDataFolderAreFollowed) {
+    namespace fs = std::filesystem;
+    // The data folder itself reached through a link, and the save folder a link inside it.
+    const fs::path real = dir.Path() / "real";
+    fs::create_directories(real / "kept");
+    fs::create_directory_symlink(real, dir.Path() / "through");
+    fs::create_directory_symlink(real / "kept", real / "Scriptables");
+    engine::Paths::SetDataDir(dir.Path() / "through");
+    // A plain file left by a crash at the temporary name is no reason to refuse.
+    std::ofstream(real / "kept" / "save.partial") << "half a save";
+    Small s;
+    s.coins = 42;
+    ASSERT_TRUE(io->Save("save", s));
+    EXPECT_FALSE(fs::exists(real / "kept" / "save.partial"));
+    Small back;
+    ASSERT_TRUE(io->Load("save", back));
+    EXPECT_EQ(back.coins, 42);
+    EXPECT_TRUE(fs::exists(real / "kept" / "save"));
 }
 
 }  // namespace

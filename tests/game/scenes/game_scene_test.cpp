@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/object_template.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/player/player.h"
+#include "game/scenes/scenes.h"
 #include "tests/game/scenes/game_scene_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -77,6 +80,19 @@ TEST_F(GameSceneTest, OnATallAndAWideScreenTheHudLeavesTheBlockAndTheCharacterIn
                 EXPECT_FALSE(Overlap(rect, r)) << part << " over the character's " << name;
         }
     }
+}
+
+using GameSceneTemplatesTest = GameFixture;
+
+// The start-up check of the pool definitions trusts this list; a template renamed in code
+// without it would refuse good data, one listed but never made would pass a broken pool.
+TEST_F(GameSceneTemplatesTest, TheTemplateNamesPoolsMayUseAreTheOnesTheSceneRegisters) {
+    scenes::RegisterScenes(engine);
+    engine.scenes().LoadSceneImmediate(scenes::kGameScene);
+    ASSERT_FALSE(scenes::GameTemplateNames().empty());
+    for (std::string_view name : scenes::GameTemplateNames())
+        EXPECT_NE(engine::TemplateRegistry::Get().Find(name), nullptr) << name;
+    EXPECT_EQ(log.CountContaining("Pools: no object template named"), 0);
 }
 
 }  // namespace

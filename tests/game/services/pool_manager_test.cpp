@@ -195,6 +195,21 @@ TEST_F(PoolManagerTest, DefinitionsFileResolvesTemplatesByName) {
     EXPECT_NE(broken.Error().message.find("Bad.json"), std::string::npos);
 }
 
+TEST_F(PoolManagerTest, GivenTheTemplatesThereAreAnUnknownNameIsRefusedAtLoad) {
+    engine::testing::ScratchDir dir;
+    auto file = dir.Write("Pools.json", R"({"PoolItems": {
+        "keyData": ["FlyingUICoin", "Axe"],
+        "valueData": [{"Template": "Coin", "Quantity": 2}, {"Template": "Axes", "Quantity": 1}]}})");
+    const std::string_view templates[] = {"Coin", "Axe"};
+    auto loaded = PoolDefinitionsAsset::Load(file.string(), templates);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error().message,
+              file.string() +
+                  ": PoolItems.valueData[1].Template: expected one of Coin, Axe, found \"Axes\"");
+    const std::string_view both[] = {"Coin", "Axes"};
+    EXPECT_TRUE(PoolDefinitionsAsset::Load(file.string(), both));
+}
+
 TEST_F(PoolManagerTest, BrokenDefinitionsNameTheFileAndTheField) {
     ExpectBreakagesNamed(
         "Pools.json",
@@ -204,7 +219,12 @@ TEST_F(PoolManagerTest, BrokenDefinitionsNameTheFileAndTheField) {
             {"negative quantity",
              "/PoolItems/valueData/2/Quantity",
              -1,
-             {"PoolItems.valueData[2].Quantity", "at least 0"}},
+             {"PoolItems.valueData[2].Quantity", "from 0 to 10000"}},
+            {"huge quantity",
+             "/PoolItems/valueData/0/Quantity",
+             1000000000,
+             {"PoolItems.valueData[0].Quantity",
+              "expected an integer from 0 to 10000, found 1000000000"}},
             {"misspelt entry field",
              "/PoolItems/valueData/0/Quantty",
              4,

@@ -9,6 +9,7 @@
 #include "engine/ui/text_measure.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/system_font.h"
+#include "tests/support/tiny_font.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,26 @@ TEST_F(FontLibraryTest, BrokenFontFileIsNamedAndSkipped) {
     const FontFace* face = fonts.Find("DejaVuSans");
     ASSERT_NE(face, nullptr) << "the next folder's copy is used";
     EXPECT_EQ(log.CountContaining("own/DejaVuSans.ttf: not a TrueType font"), 1);
+}
+
+TEST_F(FontLibraryTest, DamagedFontsFallBackToTheSystemFontWithOneWarningEach) {
+    if (!fs::exists(testing::kSystemFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    testing::TinyFont badLoca = testing::TinyFont::Make();
+    testing::TinyFont::Put32(badLoca.tables["loca"], 8, 0x00FFFFF0);
+    dir.Write("own/DejaVuSans.ttf", badLoca.Bytes());
+    std::string cut = testing::TinyFont::Make().Bytes();
+    cut.resize(cut.size() / 2);
+    dir.Write("own/Label.ttf", cut);
+    FontLibrary fonts({dir.Path() / "own", testing::kSystemFontFolder});
+
+    const FontFace* plain = fonts.Find("DejaVuSans");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->name(), testing::kSystemFont.string());
+    EXPECT_EQ(fonts.Find("Label"), plain) << "a damaged named font draws in the default one";
+    EXPECT_EQ(log.CountContaining("own/DejaVuSans.ttf: damaged font (its loca table"), 1);
+    EXPECT_EQ(log.CountContaining("own/Label.ttf: not a TrueType font"), 1);
+    EXPECT_EQ(log.CountContaining("font 'Label' not found; texts in it use DejaVuSans"), 1);
+    EXPECT_GT(fonts.Measure("HI", "Label", 20, 1.f).x, 0.f);
 }
 
 TEST_F(FontLibraryTest, MeasureUsesTheFontsOwnAdvances) {
